@@ -1,0 +1,1 @@
+// The game library; its classes arrive folder by folder under game/.
