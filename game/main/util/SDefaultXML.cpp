@@ -197,7 +197,7 @@ constexpr std::string_view text_de = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strNextLevel">Nächstes Level</text>
   <text id="strSendMail">Mail senden</text>
   <text id="strComplete">geschafft!</text>
-  <text id="strPrToCont">klicken für weiter</text>
+  <text id="strPrToCont">zum Fortfahren klicken</text>
   <text id="strFailed">Verloren!</text>
   <text id="strGainedScore">erzielte Punkte:</text>
   <text id="strBonusScore">Bonuspunkte:</text>
@@ -214,7 +214,7 @@ constexpr std::string_view text_de = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strAddHint">Tipp</text>
   <text id="strTimeDecrease">Zeit - </text>
   <text id="strFind">Gefunden:</text>
-  <text id="strClick">(Klicken zum Spielen)</text>
+  <text id="strClick">(Zum Spielen klicken)</text>
   <text id="strBonuses">Boni</text>
   <text id="strBack">Zurück</text>
   <text id="strPause">Pause</text>
