@@ -74,7 +74,7 @@ TEST(GameRecordReader, EndsTheReadablePartAtTheFirstFault) {
         {"foreign character in a code", "AAA-C", kItems},
         {"foreign character in an index", "AAAA " + write({find(9, 3)}), kItems},
         {"index at the end of the list", write({find(9, 5)}), 5},
-        {"index beyond the list", write({find(9, 61), find(9, 2)}), 50},
+        {"index beyond the list", write({find(9, 61), find(9, 3)}), kItems},
         {"index found twice", write({find(9, 1), find(9, 2)}), kItems},
         {"delay cut short", "AA", kItems},
         {"find without its index", "AAAA", kItems},
