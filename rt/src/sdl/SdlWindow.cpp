@@ -81,7 +81,7 @@ void SdlWindow::present(const BitmapData& frame) {
         SDL_UpdateTexture(texture_, nullptr, pixels.data, pixels.strideBytes);
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
-        const Rectangle& box = Letterbox(stageWidth_, stageHeight_, width, height).frame();
+        Rectangle box = Letterbox(stageWidth_, stageHeight_, width, height).frame();
         SDL_FRect target{float(box.x), float(box.y), float(box.width), float(box.height)};
         SDL_RenderCopyF(renderer_, texture_, nullptr, &target);
     }
