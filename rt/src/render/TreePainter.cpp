@@ -86,7 +86,9 @@ void TreePainter::drawChildren(const DisplayObject& object, const Matrix& m, con
 void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
                             const Matrix& parentToDevice) {
     cairo_t* cr = context_.cr;
-    Rectangle area = pixelBounds(m.transformBounds(object.contentBounds(true)), 1);
+    const Renderer::FilterSupport* filters = object.filters().empty() ? nullptr : filterSupport();
+    double reach = filters ? std::max(0.0, filters->reach(object.filters(), m)) : 0;
+    Rectangle area = pixelBounds(m.transformBounds(object.contentBounds(true)), 1 + reach);
     if (area.isEmpty()) return;
     ++context_.stats.groups;
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
@@ -97,8 +99,8 @@ void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const 
     inside.alphaMultiplier = 1;
     inside.alphaOffset = 0;
     cairo_push_group(cr);
-    if (!object.filters().empty() && filterSupport()) {
-        drawFiltered(object, m, inside);
+    if (filters) {
+        drawFiltered(object, m, inside, area, *filters);
     } else {
         drawContent(object, m, inside);
     }
@@ -123,12 +125,10 @@ void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const 
 
 // FILTERS HOOK: the object is drawn into a surface of its own, grown by the filters' reach, the filters
 // module runs the chain on those pixels, and the result is painted where the object lies.
-void TreePainter::drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
-    const Renderer::FilterSupport& filters = *filterSupport();
-    double reach = std::max(0.0, filters.reach(object.filters(), m));
-    Rectangle area = pixelBounds(m.transformBounds(object.contentBounds(true)), 1 + reach);
+void TreePainter::drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
+                               const Rectangle& area, const Renderer::FilterSupport& filters) {
     constexpr double maxSide = 4096;
-    if (area.isEmpty() || area.width > maxSide || area.height > maxSide) return drawContent(object, m, color);
+    if (area.width > maxSide || area.height > maxSide) return drawContent(object, m, color);
 
     SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height)));
     Matrix local = m.concatenated(Matrix::translation(-area.x, -area.y));

@@ -19,7 +19,8 @@ private:
     void drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
                    const Matrix& parentToDevice);
-    void drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
+    void drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color, const Rectangle& area,
+                      const Renderer::FilterSupport& filters);
     Matrix maskToDevice(const DisplayObject& mask, const Matrix& maskedParentToDevice) const;
 
     PaintContext context_;
