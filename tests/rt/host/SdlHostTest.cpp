@@ -6,9 +6,11 @@
 
 #include "rt/KeyboardEvent.h"
 #include "rt/Keyboard.h"
+#include "rt/MouseEvent.h"
 #include "rt/SdlHost.h"
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
+#include "rt/Trace.h"
 
 namespace {
 
@@ -40,12 +42,24 @@ TEST(SdlHost, OpensRunsTranslatesKeysAndClosesOnQuit) {
         });
         stage.addEventListener(rt::TextEvent::TEXT_INPUT, [&](rt::Event& e) { log.push_back(e.as<rt::TextEvent>()->text()); });
         stage.addEventListener(rt::Event::DEACTIVATE, [&](rt::Event&) { log.push_back("deactivate"); });
+        stage.addEventListener(rt::MouseEvent::CLICK, [&](rt::Event& e) {
+            auto* click = e.as<rt::MouseEvent>();
+            log.push_back("click " + std::to_string(int(click->stageX())) + "," + std::to_string(int(click->stageY())));
+        });
         stage.addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) {
             if (++frames != 3) return;
             for (auto [scancode, sym] : {std::pair{SDL_SCANCODE_ESCAPE, SDLK_ESCAPE}, {SDL_SCANCODE_F10, SDLK_F10},
-                                         {SDL_SCANCODE_F3, SDLK_F3}, {SDL_SCANCODE_A, SDLK_a}}) {
+                                         {SDL_SCANCODE_F3, SDLK_F3}, {SDL_SCANCODE_F13, SDLK_F13}, {SDL_SCANCODE_A, SDLK_a}}) {
                 SDL_Event down = keyEvent(SDL_KEYDOWN, scancode, sym);
                 SDL_PushEvent(&down);
+            }
+            for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+                SDL_Event button{};
+                button.type = type;
+                button.button.button = SDL_BUTTON_LEFT;
+                button.button.x = 30;
+                button.button.y = 40;
+                SDL_PushEvent(&button);
             }
             SDL_Event text{};
             text.type = SDL_TEXTINPUT;
@@ -60,10 +74,12 @@ TEST(SdlHost, OpensRunsTranslatesKeysAndClosesOnQuit) {
             SDL_PushEvent(&quit);
         });
     };
+    rt::TraceCapture trace;
     EXPECT_EQ(host.run(startGame), 0);
+    EXPECT_TRUE(trace.contains("\"F13\" has no code"));
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(keys, (std::vector<std::uint32_t>{rt::Keyboard::BACK, rt::Keyboard::MENU, rt::Keyboard::SEARCH, rt::Keyboard::A}));
-    EXPECT_EQ(log, (std::vector<std::string>{"é", "deactivate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"click 30,40", "é", "deactivate"}));
 }
 
 }  // namespace
