@@ -4,6 +4,7 @@
 // next pass, in the order it was given; the run functions step the clock from one deadline (frame,
 // timer, key repeat, scripted input) to the next, so timers fire at their due times. Passes are at
 // least 1 ms apart, so a timeout that keeps scheduling itself with no delay cannot stop the clock.
+// Destroying the host drops the timers still waiting and puts the real clock back.
 #include <cstdint>
 #include <functional>
 #include <limits>

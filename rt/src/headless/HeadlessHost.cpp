@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "rt/TimerQueue.h"
 #include "rt/Trace.h"
 
 namespace rt {
@@ -13,7 +14,11 @@ HeadlessHost::HeadlessHost(int stageWidth, int stageHeight, HostOptions options)
     setClock(clock_);
 }
 
-HeadlessHost::~HeadlessHost() { setClock(nullptr); }
+HeadlessHost::~HeadlessHost() {
+    // Timers still waiting belong to this host's virtual time, which ends here.
+    TimerQueue::instance().reset();
+    setClock(nullptr);
+}
 
 void HeadlessHost::mouseMove(Point p) {
     script([this, p] { input().mouseMove(p); });
