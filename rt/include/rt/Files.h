@@ -61,6 +61,9 @@ bool isDirectory(FileRoot root, std::string_view path);
 // The names in a folder, sorted.
 std::optional<std::vector<std::string>> list(FileRoot root, std::string_view path);
 
+// Whether the path obeys the rules above; a refused one is traced.
+bool isConfinedPath(std::string_view path);
+
 // "app:/path" or "app-storage:/path".
 std::string address(FileRoot root, std::string_view path);
 // The root and path of such an address; a plain relative path counts as the application directory's.

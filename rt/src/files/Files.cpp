@@ -219,6 +219,12 @@ std::optional<std::vector<std::string>> list(FileRoot root, std::string_view pat
     return traced("list", path, listFolder(root, path));
 }
 
+bool isConfinedPath(std::string_view path) {
+    auto segments = splitConfined(path);
+    if (!segments) traceFailure("check", path, segments.error());
+    return segments.ok();
+}
+
 std::string address(FileRoot root, std::string_view path) {
     return std::string(root == FileRoot::Application ? kApplicationScheme : kStorageScheme) + "/" + std::string(path);
 }
