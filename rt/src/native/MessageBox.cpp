@@ -1,6 +1,7 @@
 #include "rt/MessageBox.h"
 
 #include <SDL2/SDL_messagebox.h>
+#include <SDL2/SDL_thread.h>
 
 #include <thread>
 
@@ -36,7 +37,9 @@ public:
         if (request.buttons.empty()) request.buttons.push_back("OK");
         // SDL's box is modal: it waits on its own thread, and only the answer comes back to the loop.
         std::thread([request = std::move(request), answer = std::move(answer)]() mutable {
-            answerOnNextPass(std::move(answer), showWithSdl(request));
+            int button = showWithSdl(request);
+            SDL_TLSCleanup();  // SDL's per-thread state (its error text) for a thread it did not start
+            answerOnNextPass(std::move(answer), button);
         }).detach();
     }
 };
