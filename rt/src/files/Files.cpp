@@ -24,7 +24,7 @@ std::string lastError() {
     return errno == ELOOP ? "refusing to follow a link" : std::strerror(errno);
 }
 
-template <class T>
+template <class T = std::monostate>
 Result<T> failed(std::string reason) {
     return Result<T>::failure(std::move(reason));
 }
@@ -83,19 +83,19 @@ std::string temporaryName(const std::string& name) {
 
 Status writeFile(std::string_view path, std::span<const std::uint8_t> content) {
     auto at = locate(FileRoot::Storage, path);
-    if (!at) return failed<std::monostate>(at.error());
-    if (at->name == ".") return failed<std::monostate>("not a file name");
+    if (!at) return failed(at.error());
+    if (at->name == ".") return failed("not a file name");
     int folder = at->folder.get();
     std::string temporary = temporaryName(at->name);
     UniqueFd file(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!file.valid()) return failed<std::monostate>(lastError());
+    if (!file.valid()) return failed(lastError());
     bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
     if (written) written = file.close();
     if (written) written = ::renameat(folder, temporary.c_str(), folder, at->name.c_str()) == 0;
     if (!written) {
         std::string reason = lastError();
         ::unlinkat(folder, temporary.c_str(), 0);
-        return failed<std::monostate>(reason);
+        return failed(reason);
     }
     // The rename reaches the disk with the folder's own flush.
     ::fsync(folder);
@@ -116,30 +116,30 @@ std::optional<mode_t> entryType(FileRoot root, std::string_view path) {
 
 Status makeFolders(std::string_view path) {
     auto at = locate(FileRoot::Storage, path, MissingFolders::Create);
-    if (!at) return failed<std::monostate>(at.error());
+    if (!at) return failed(at.error());
     if (::mkdirat(at->folder.get(), at->name.c_str(), 0755) != 0 && errno != EEXIST) {
-        return failed<std::monostate>(lastError());
+        return failed(lastError());
     }
     struct stat info {};
     if (::fstatat(at->folder.get(), at->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        return failed<std::monostate>(lastError());
+        return failed(lastError());
     }
-    return S_ISDIR(info.st_mode) ? done : failed<std::monostate>("not a folder");
+    return S_ISDIR(info.st_mode) ? done : failed("not a folder");
 }
 
 Status removeEntry(std::string_view path, bool folder) {
     auto at = locate(FileRoot::Storage, path);
-    if (!at) return failed<std::monostate>(at.error());
-    if (at->name == ".") return failed<std::monostate>("refusing to remove the root");
+    if (!at) return failed(at.error());
+    if (at->name == ".") return failed("refusing to remove the root");
     struct stat info {};
     if (::fstatat(at->folder.get(), at->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
-        return failed<std::monostate>(lastError());
+        return failed(lastError());
     }
     if (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode)) {
-        return failed<std::monostate>(folder ? "not a folder" : "not a regular file");
+        return failed(folder ? "not a folder" : "not a regular file");
     }
     if (::unlinkat(at->folder.get(), at->name.c_str(), folder ? AT_REMOVEDIR : 0) != 0) {
-        return failed<std::monostate>(lastError());
+        return failed(lastError());
     }
     return done;
 }
