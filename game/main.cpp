@@ -1,10 +1,19 @@
 // The program: reads its arguments, opens the window and runs the game until the window is closed.
+#include <optional>
+
+#include "rt/Files.h"
 #include "rt/SdlHost.h"
 #include "rt/Stage.h"
+#include "rt/System.h"
 
 namespace {
 
 constexpr std::uint32_t BACKGROUND = 0x1B2838;
+
+std::optional<std::filesystem::path> givenDirectory(const std::string& option) {
+    if (option.empty()) return std::nullopt;
+    return std::filesystem::path(option);
+}
 
 void startGame(rt::Application& application) { application.stage().setColor(BACKGROUND); }
 
@@ -13,6 +22,8 @@ void startGame(rt::Application& application) { application.stage().setColor(BACK
 int main(int argc, char** argv) {
     auto options = rt::HostOptions::parse(argc, argv);
     options.title = "Zorbinth";
+    rt::files::init(givenDirectory(options.dataDirectory), givenDirectory(options.storageDirectory));
+    rt::System::setLaunchParameters(options.launchParameters);
     rt::SdlHost host(options);
     return host.run(startGame);
 }
