@@ -24,7 +24,7 @@ inline std::uint8_t boxAverage(int full, int edges, float fullWeight, float edge
     return std::uint8_t(float(full) * fullWeight + float(edges) * edgeWeight + 0.5f);
 }
 
-// Scratch space reused across rows and passes, so that a blur allocates once.
+// Scratch space reused across rows and passes: no allocation per row.
 struct Scratch {
     std::vector<std::uint8_t> padded;
     std::vector<int> sums;

@@ -65,7 +65,7 @@ void combine(const GlowLook& look, const GlowTables& tables, int width, const st
     }
 }
 
-// Copies the overlap of a span that starts at `from` in the row into `row`, which starts at 0.
+// Copies what overlaps `row` of a span that begins at spanStart in the row's coordinates.
 template <class T>
 void copySpan(const T* span, int spanStart, int spanLength, std::vector<T>& row) {
     int begin = std::max(0, spanStart);
