@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "rt/EventDispatcher.h"
+#include "rt/IOErrorEvent.h"
 #include "rt/SoundChannel.h"
 #include "rt/SoundTransform.h"
 
@@ -29,7 +30,7 @@ class Clip;
 
 class Sound : public EventDispatcher {
 public:
-    static constexpr std::string_view IO_ERROR = "ioError";
+    static constexpr std::string_view IO_ERROR = IOErrorEvent::IO_ERROR;  // dispatched as an IOErrorEvent
 
     void load(const std::filesystem::path& file);
     void loadBytes(std::span<const std::uint8_t> bytes);

@@ -1,4 +1,5 @@
 #include "rt/SdlHost.h"
+#include "rt/SoundMixer.h"
 
 #include <SDL.h>
 
@@ -36,6 +37,7 @@ int SdlHost::run(const StartFunction& startGame) {
         runPass();
         if (!application().quitRequested()) waitUntil(nextDeadlineMs());
     }
+    SoundMixer::close();
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "rt/Sound.h"
 
+#include "rt/IOErrorEvent.h"
+
 #include <algorithm>
 #include <cassert>
 #include <fstream>
@@ -51,8 +53,13 @@ void Sound::report(std::shared_ptr<const audio::Clip> clip, std::string error) {
         if (!self) return;
         self->clip_ = clip;
         self->errorText_ = error;
-        Event event(clip ? Event::COMPLETE : IO_ERROR);
-        self->dispatchEvent(event);
+        if (clip) {
+            Event event(Event::COMPLETE);
+            self->dispatchEvent(event);
+        } else {
+            IOErrorEvent event(error);
+            self->dispatchEvent(event);
+        }
     });
 }
 
