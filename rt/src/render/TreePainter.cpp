@@ -69,6 +69,7 @@ void TreePainter::drawContent(const DisplayObject& object, const Matrix& m, cons
             paintBitmapData(context_, *bitmap->bitmapData(), m, color, bitmap->smoothing(), bitmap->pixelSnapping());
         }
     } else if (auto* painter = findPainter(object)) {
+        std::lock_guard serial(foreignCodeMutex());
         cairo_save(context_.cr);
         setMatrix(context_.cr, m);
         (*painter)(object, context_.cr, color);
@@ -124,12 +125,22 @@ void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const 
 }
 
 // FILTERS HOOK: the object is drawn into a surface of its own, grown by the filters' reach, the filters
-// module runs the chain on those pixels, and the result is painted where the object lies.
+// module runs the chain on those pixels, and the result is painted where the object lies. The first
+// band to need it makes it; the others of the frame reuse it.
 void TreePainter::drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
                                const Rectangle& area, const Renderer::FilterSupport& filters) {
     constexpr double maxSide = 4096;
     if (area.width > maxSide || area.height > maxSide) return drawContent(object, m, color);
+    std::lock_guard serial(foreignCodeMutex());
+    SurfaceCache::FrameKey key{&object, m, color};
+    cairo_surface_t* filtered = context_.cache.frameSurface(key);
+    if (!filtered) filtered = context_.cache.storeFrameSurface(key, renderFiltered(object, m, color, area, filters));
+    cairo_set_source_surface(context_.cr, filtered, area.x, area.y);
+    cairo_paint(context_.cr);
+}
 
+SurfaceHandle TreePainter::renderFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
+                                          const Rectangle& area, const Renderer::FilterSupport& filters) {
     SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height)));
     Matrix local = m.concatenated(Matrix::translation(-area.x, -area.y));
     cairo_t* cr = cairo_create(surface.get());
@@ -142,8 +153,7 @@ void TreePainter::drawFiltered(const DisplayObject& object, const Matrix& m, con
                      cairo_image_surface_get_stride(surface.get())};
     filters.apply(object.filters(), pixels, local);
     cairo_surface_mark_dirty(surface.get());
-    cairo_set_source_surface(context_.cr, surface.get(), area.x, area.y);
-    cairo_paint(context_.cr);
+    return surface;
 }
 
 Matrix TreePainter::maskToDevice(const DisplayObject& mask, const Matrix& maskedParentToDevice) const {

@@ -21,6 +21,8 @@ private:
                    const Matrix& parentToDevice);
     void drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color, const Rectangle& area,
                       const Renderer::FilterSupport& filters);
+    SurfaceHandle renderFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
+                                 const Rectangle& area, const Renderer::FilterSupport& filters);
     Matrix maskToDevice(const DisplayObject& mask, const Matrix& maskedParentToDevice) const;
 
     PaintContext context_;
