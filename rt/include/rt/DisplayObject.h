@@ -88,7 +88,8 @@ public:
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     // The mask clips this object to the mask's drawn coverage (the mask's own alpha and visibility do
-    // not count). An object serving as a mask is not drawn by itself. Null removes the mask.
+    // not count). An object serving as a mask is not drawn by itself; one outside any tree lies in the
+    // space of this object's parent. Null removes the mask.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     // The object whose mask this is, if any.

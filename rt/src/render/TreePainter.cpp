@@ -52,7 +52,7 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
     }
     bool filtered = !object.filters().empty() && filterSupport();
     if (object.blendMode() != BlendMode::Normal || object.mask() || filtered) {
-        drawGroup(object, m, color, parentToDevice);
+        drawGroup(object, m, color);
     } else {
         drawContent(object, m, color);
     }
@@ -84,8 +84,7 @@ void TreePainter::drawChildren(const DisplayObject& object, const Matrix& m, con
     for (const auto& child : container->children()) drawObject(*child, m, color);
 }
 
-void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
-                            const Matrix& parentToDevice) {
+void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
     cairo_t* cr = context_.cr;
     const Renderer::FilterSupport* filters = object.filters().empty() ? nullptr : filterSupport();
     double reach = filters ? std::max(0.0, filters->reach(object.filters(), m)) : 0;
@@ -109,7 +108,7 @@ void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const 
     if (const auto& mask = object.mask()) {
         // Keep the content only where the mask draws; the mask's own alpha and visibility do not count.
         cairo_push_group(cr);
-        TreePainter(context_, root_, rootToDevice_).drawContent(*mask, maskToDevice(*mask, parentToDevice), {});
+        drawContent(*mask, mask->transformTo(&root_).concatenated(rootToDevice_), {});
         cairo_pattern_t* coverage = cairo_pop_group(cr);
         cairo_push_group(cr);
         cairo_set_source(cr, content);
@@ -154,11 +153,6 @@ SurfaceHandle TreePainter::renderFiltered(const DisplayObject& object, const Mat
     filters.apply(object.filters(), pixels, local);
     cairo_surface_mark_dirty(surface.get());
     return surface;
-}
-
-Matrix TreePainter::maskToDevice(const DisplayObject& mask, const Matrix& maskedParentToDevice) const {
-    if (!mask.parent()) return mask.localToParentMatrix().concatenated(maskedParentToDevice);
-    return mask.transformTo(&root_).concatenated(rootToDevice_);
 }
 
 }  // namespace rt

@@ -17,13 +17,11 @@ private:
     void drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor);
     void drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
-    void drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
-                   const Matrix& parentToDevice);
+    void drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color, const Rectangle& area,
                       const Renderer::FilterSupport& filters);
     SurfaceHandle renderFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
                                  const Rectangle& area, const Renderer::FilterSupport& filters);
-    Matrix maskToDevice(const DisplayObject& mask, const Matrix& maskedParentToDevice) const;
 
     PaintContext context_;
     const DisplayObject& root_;

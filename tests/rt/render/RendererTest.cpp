@@ -100,6 +100,20 @@ TEST_F(RendererTest, MaskKeepsOnlyWhatTheMaskCoversAndIsNotDrawnItself) {
     expectColor(40, 75, 0xFFFFFF);
 }
 
+TEST_F(RendererTest, MaskOutsideAnyTreeLiesInTheMaskedObjectsParentSpace) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(50);
+    auto content = filledRect(0, 0, 40, 40, 0xFF0000);
+    holder->addChild(content);
+    stage->addChild(holder);
+    auto mask = filledRect(0, 0, 10, 10, 0);
+    content->setMask(mask);
+    render();
+    expectColor(55, 5, 0xFF0000);
+    expectColor(65, 5, 0xFFFFFF);
+    expectColor(5, 5, 0xFFFFFF);
+}
+
 TEST_F(RendererTest, ScrollRectangleClipsAndShifts) {
     auto holder = std::make_shared<Sprite>();
     holder->addChild(filledRect(0, 0, 60, 100, 0x0000FF));
