@@ -49,8 +49,8 @@ public:
     // Painters and filters from outside the renderer are never run by two bands at once.
     void setBands(int bands);
 
-    // Draws an object as the root of a tree through `matrix` (its own transform ignored) onto a
-    // context, as BitmapData::draw does.
+    // Draws an object as the root of a tree through `matrix` onto a context, as BitmapData::draw does:
+    // the object's own transform, look, visibility and mask are not used, its children's are.
     void draw(const DisplayObject& source, cairo_t* cr, const Matrix& matrix, const ColorTransform& color);
 
     // How the renderer draws the own content of a kind of display object that the display module does
@@ -67,11 +67,12 @@ public:
     static void registerPainter(std::function<bool(const DisplayObject&)> matches, ContentPainter painter);
 
     // The filters module plugs in here. `reach` says how far, in device pixels, an object's filters may
-    // draw beyond its own pixels; `apply` runs the chain on the object's pixels (premultiplied, device
-    // space, the object drawn `reach` pixels in from each edge). Without it, filters are not drawn.
+    // draw beyond its own pixels; `apply` runs the chain on pixels holding the object alone
+    // (premultiplied, device resolution, the object at least `reach` pixels in from each edge;
+    // objectToPixels maps the object's space onto them). Without it, filters are not drawn.
     struct FilterSupport {
         std::function<double(const DisplayObject::Filters& filters, const Matrix& objectToDevice)> reach;
-        std::function<void(const DisplayObject::Filters& filters, PixelView pixels, const Matrix& objectToDevice)> apply;
+        std::function<void(const DisplayObject::Filters& filters, PixelView pixels, const Matrix& objectToPixels)> apply;
     };
     static void installFilterSupport(FilterSupport support);
 
