@@ -1,6 +1,7 @@
 // Render benchmark: frames of typical scenes against one plain full-frame blit of the same stage,
-// measured in the same run. Ends with one "figure: <name> = <ratio>" line per scene, the ratio being
-// the scene's median frame time over the blit's median time.
+// measured in the same run. Each scene runs with the renderer's default bands (argument 0) and on one
+// thread (argument 1). Ends with one "figure: <name> = <ratio>" line per scene, the ratio being the
+// scene's median frame time with default bands over the blit's median time.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
@@ -53,6 +54,9 @@ struct Scene {
     std::shared_ptr<rt::Stage> stage = std::make_shared<rt::Stage>(stageWidth, stageHeight);
     rt::Renderer renderer;
     rt::BitmapData frame{stageWidth, stageHeight, false, 0};
+    explicit Scene(const benchmark::State& state) {
+        if (state.range(0) > 0) renderer.setBands(int(state.range(0)));
+    }
     void render() { renderer.render(*stage, frame); }
 };
 
@@ -70,7 +74,7 @@ void BM_FullFrameBlit(benchmark::State& state) {
 }
 
 void BM_SteadyMenu(benchmark::State& state) {
-    Scene scene;
+    Scene scene(state);
     scene.stage->addChild(std::make_shared<rt::Bitmap>(makePicture(stageWidth, stageHeight)));
     auto face = makeButtonFace();
     for (int i = 0; i < 40; ++i) {
@@ -86,7 +90,7 @@ void BM_SteadyMenu(benchmark::State& state) {
 // The play field: a clipped view holding a layer with the smoothed picture, scaled to fit.
 struct PictureScene : Scene {
     std::shared_ptr<rt::Sprite> layer = std::make_shared<rt::Sprite>();
-    PictureScene() {
+    explicit PictureScene(const benchmark::State& state) : Scene(state) {
         auto view = std::make_shared<rt::Sprite>();
         view->setScrollRect(rt::Rectangle{0, 0, double(stageWidth), double(stageHeight)});
         view->addChild(layer);
@@ -97,7 +101,7 @@ struct PictureScene : Scene {
 };
 
 void BM_PanPicture(benchmark::State& state) {
-    PictureScene scene;
+    PictureScene scene(state);
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -108,7 +112,7 @@ void BM_PanPicture(benchmark::State& state) {
 }
 
 void BM_ZoomPicture(benchmark::State& state) {
-    PictureScene scene;
+    PictureScene scene(state);
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -120,11 +124,13 @@ void BM_ZoomPicture(benchmark::State& state) {
     }
 }
 
-constexpr int repetitions = 9;
-BENCHMARK(BM_FullFrameBlit)->Unit(benchmark::kMillisecond)->Repetitions(repetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_SteadyMenu)->Unit(benchmark::kMillisecond)->Repetitions(repetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_PanPicture)->Unit(benchmark::kMillisecond)->Repetitions(repetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ZoomPicture)->Unit(benchmark::kMillisecond)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+void measured(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_FullFrameBlit)->Apply(measured);
+BENCHMARK(BM_SteadyMenu)->Apply(measured)->Arg(0)->Arg(1);
+BENCHMARK(BM_PanPicture)->Apply(measured)->Arg(0)->Arg(1);
+BENCHMARK(BM_ZoomPicture)->Apply(measured)->Arg(0)->Arg(1);
 
 // Prints as usual and keeps the median time of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -133,7 +139,10 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            if (run.aggregate_name == "median") {
+                const auto& name = run.run_name;
+                medians[name.function_name + (name.args.empty() ? "" : "/" + name.args)] = run.GetAdjustedRealTime();
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -147,8 +156,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double blit = reporter.medians["BM_FullFrameBlit"];
     if (blit <= 0) return 1;
-    for (auto [figure, name] : {std::pair{"steady-menu", "BM_SteadyMenu"}, std::pair{"pan-picture", "BM_PanPicture"},
-                                std::pair{"zoom-picture", "BM_ZoomPicture"}}) {
+    for (auto [figure, name] : {std::pair{"steady-menu", "BM_SteadyMenu/0"}, std::pair{"pan-picture", "BM_PanPicture/0"},
+                                std::pair{"zoom-picture", "BM_ZoomPicture/0"}}) {
         std::printf("figure: %s = %.2f\n", figure, reporter.medians[name] / blit);
     }
     return 0;

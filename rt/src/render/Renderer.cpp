@@ -37,9 +37,10 @@ void Renderer::render(const Stage& stage, cairo_surface_t* frame) {
     int height = std::min(stage.stageHeight(), cairo_image_surface_get_height(frame));
     if (width <= 0 || height <= 0) return;
 
-    // Bands of at least a few dozen rows: thinner ones cost more in overhead than they save.
+    // Twice as many bands as threads, so that a thread that starts late leaves less to wait for; at least
+    // a few dozen rows each, since thinner ones cost more in overhead than they save.
     constexpr int fewestRows = 32;
-    int bands = std::clamp(height / fewestRows, 1, bands_);
+    int bands = bands_ == 1 ? 1 : std::clamp(height / fewestRows, 1, 2 * bands_);
     std::vector<Stats> bandStats(bands);
     cairo_surface_flush(frame);
     BandPool::shared().run(bands, [&](int band) {
@@ -61,11 +62,14 @@ void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, int top, i
                                                                 CAIRO_FORMAT_ARGB32, width, bottom - top, stride);
     cairo_surface_set_device_offset(band, 0, -top);
     cairo_t* cr = cairo_create(band);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setSourceColor(cr, stage.color(), 1, {});
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    TreePainter({cr, *cache_, stats}, stage, {}).drawRoot({});
+    TreePainter painter({cr, *cache_, stats}, stage, {});
+    if (!painter.opaqueBottomCovers(Rectangle::fromEdges(0, top, width, bottom))) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        setSourceColor(cr, stage.color(), 1, {});
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    painter.drawRoot({});
     cairo_destroy(cr);
     cairo_surface_destroy(band);
 }

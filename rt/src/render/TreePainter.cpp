@@ -1,5 +1,6 @@
 #include "render/TreePainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/BitmapPainter.h"
@@ -34,12 +35,41 @@ Rectangle pixelBounds(const Rectangle& r, double margin) {
 
 void TreePainter::drawRoot(const ColorTransform& color) { drawContent(root_, rootToDevice_, color); }
 
+bool TreePainter::opaqueBottomCovers(const Rectangle& area) const {
+    const DisplayObject* node = &root_;
+    Matrix m = rootToDevice_;
+    while (auto* container = dynamic_cast<const DisplayObjectContainer*>(node)) {
+        auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && !sprite->graphics().empty()) return false;
+        auto first = std::find_if(container->children().begin(), container->children().end(),
+                                  [](const auto& child) { return child->visible() && !child->maskedObject(); });
+        if (first == container->children().end()) return false;
+        const DisplayObject& child = **first;
+        bool plain = child.alpha() >= 1 && child.colorTransform().isIdentity() && child.blendMode() == BlendMode::Normal &&
+                     !child.mask() && !child.scrollRect() && child.filters().empty();
+        if (!plain) return false;
+        m = child.localToParentMatrix().concatenated(m);
+        node = &child;
+    }
+    auto* bitmap = dynamic_cast<const Bitmap*>(node);
+    return bitmap && coversOpaquely(*bitmap, m, area);
+}
+
+// Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.
+bool TreePainter::outsideClip(const DisplayObject& object, const Matrix& m) const {
+    if (!dynamic_cast<const Bitmap*>(&object) && !dynamic_cast<const Shape*>(&object)) return false;
+    double left, top, right, bottom;
+    cairo_clip_extents(context_.cr, &left, &top, &right, &bottom);
+    Rectangle drawn = m.transformBounds(object.contentBounds(true)).inflated(1, 1);
+    return !drawn.intersects(Rectangle::fromEdges(left, top, right, bottom));
+}
+
 void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor) {
     if (!object.visible() || object.maskedObject()) return;
     ColorTransform color = parentColor.concatenated(ownColor(object));
     if (drawsNothing(color) && object.blendMode() != BlendMode::Alpha) return;
     Matrix m = object.localToParentMatrix().concatenated(parentToDevice);
-    if (!drawable(m)) return;
+    if (!drawable(m) || outsideClip(object, m)) return;
     ++context_.stats.objectsDrawn;
 
     cairo_t* cr = context_.cr;

@@ -13,7 +13,12 @@ public:
     // Draws the root's content and children; the root's own transform, look and visibility are not used.
     void drawRoot(const ColorTransform& color);
 
+    // Whether the first thing the root draws is an opaque bitmap that fills the area (device pixels),
+    // so that nothing under it needs painting.
+    bool opaqueBottomCovers(const Rectangle& area) const;
+
 private:
+    bool outsideClip(const DisplayObject& object, const Matrix& m) const;
     void drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor);
     void drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color);

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cairo.h>
+#include <filesystem>
 
 #include "RenderFixture.h"
 #include "rt/Bitmap.h"
@@ -58,6 +60,9 @@ TEST(BandsTest, BandedFramesEqualSingleThreadedFrames) {
         }
     }
     EXPECT_LE(worst, 2);
+
+    std::filesystem::create_directories(ZORBINTH_ARTEFACTS_DIR);
+    cairo_surface_write_to_png(banded.surface(), ZORBINTH_ARTEFACTS_DIR "/render-layer-erase-mask-scene.png");
 }
 
 }  // namespace

@@ -168,6 +168,23 @@ TEST_F(RendererTest, UntransformedBitmapLandsOnWholePixels) {
     EXPECT_NEAR(channel(pixel(12, 0), 0), 128, 2);
 }
 
+TEST_F(RendererTest, BackgroundShowsWhereverAnOpaqueBottomBitmapLeavesAGap) {
+    auto cover = std::make_shared<Bitmap>(std::make_shared<BitmapData>(size, 60, false, 0x000000));
+    stage->addChild(cover);
+    struct Case {
+        double x;
+        int firstBlackColumn;
+    } cases[] = {{0.4, 0}, {0.6, 1}, {-0.4, 0}};
+    for (auto [x, firstBlack] : cases) {
+        frame.fillRect(frame.rect(), 0xFFFF0000);  // what an earlier frame left
+        cover->setX(x);
+        render();
+        expectColor(50, 70, 0xFFFFFF, 0);  // below the bitmap
+        expectColor(firstBlack, 30, 0x000000, 0);
+        if (firstBlack > 0) expectColor(0, 30, 0xFFFFFF, 0);
+    }
+}
+
 TEST_F(RendererTest, HiddenAndInvisibleObjectsAreSkipped) {
     auto hidden = stage->addChild(filledRect(0, 0, 50, 50, 0x000000));
     auto faded = stage->addChild(filledRect(50, 50, 50, 50, 0x000000));
