@@ -4,9 +4,9 @@
 // Fills: every subpath drawn between beginFill (or beginBitmapFill) and endFill (or the next begin)
 // is filled together with the EVEN-ODD rule, so a shape drawn inside another in the same fill leaves
 // a hole. Each subpath of a fill is closed implicitly. Lines use the line style current when they are
-// drawn; a thickness of 0 is a hairline (one device pixel whatever the scale), no line style (or
-// lineStyle() without arguments) draws no lines. Lines have round caps and joins, and lie above the
-// fill they were drawn with.
+// drawn; a thickness of 0 (or less) is a hairline (one device pixel whatever the scale); no line
+// style, lineStyle() without arguments or a NaN thickness draws no lines. Lines have round caps and
+// joins, and lie above the fill they were drawn with.
 //
 // Bounds include half the line thickness; hit tests count the fill (even-odd) and the lines with
 // their thickness. Non-finite coordinates are skipped with a trace line. Reading from several threads

@@ -54,6 +54,10 @@ void Graphics::endFill() {
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
+    if (std::isinf(thickness)) {
+        trace("Graphics: ignoring an infinite line thickness");
+        return;
+    }
     openStroke_.reset();
     if (std::isnan(thickness)) {
         line_.reset();
