@@ -2,9 +2,10 @@
 // How a display object's pixels combine with what lies below.
 //
 // Normal paints over. Layer composites the object and its children as one unit first. Multiply,
-// Screen and Add combine colours. Alpha and Erase act on the layer of the nearest ancestor that
-// blends as Layer (or the frame when there is none): Alpha keeps the layer's pixels where the object
-// is opaque, Erase clears them where it is opaque.
+// Screen and Add combine colours. Alpha and Erase act on what the nearest enclosing group holds (an
+// ancestor that blends other than Normal, usually Layer, or is masked or filtered; else the frame or
+// the bitmap drawn into): Alpha keeps those pixels where the object is opaque, within the object's
+// bounds; Erase clears them where it is opaque.
 #include <string_view>
 
 namespace rt {

@@ -14,12 +14,13 @@
 // object without content has the empty rectangle at its origin. width and height read the bounds
 // in the parent's space; setting them stretches scaleX or scaleY.
 //
-// Hit tests. hitTestPoint(stage x, stage y, shapeFlag) tests the bounds, or with shapeFlag the exact
-// fill: even-odd fills and lines with their thickness for vector content, the full rectangle for
-// bitmaps. Visibility is not looked at there (hitTestStage in rt/HitTest.h honours it).
+// Hit tests. hitTestPoint(stage x, stage y, shapeFlag) tests the bounds in stage space, or with
+// shapeFlag the exact fill: even-odd fills and lines with their thickness for vector content, the full
+// rectangle for bitmaps. The object's own visibility and masks are not looked at there (hidden
+// children do not count); hitTestStage in rt/HitTest.h is the test pointer input uses.
 //
-// Bad input (a NaN coordinate, a zero scale used to stretch, a non-invertible transform) leaves the
-// property as it was, or gives an empty or zero result, and writes a trace line.
+// Bad input (a NaN coordinate or size, stretching something of size 0, a non-invertible transform)
+// leaves the property as it was, or gives an empty or zero result, and writes a trace line.
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,7 +89,8 @@ public:
     BlendMode blendMode() const { return blendMode_; }
     void setBlendMode(BlendMode mode) { blendMode_ = mode; }
     // The mask clips this object to the mask's drawn coverage (the mask's own alpha and visibility do
-    // not count). An object serving as a mask is not drawn by itself. Null removes the mask.
+    // not count). An object serving as a mask is not drawn by itself; one outside any tree lies in the
+    // space of this object's parent. Null removes the mask.
     const std::shared_ptr<DisplayObject>& mask() const { return mask_; }
     void setMask(std::shared_ptr<DisplayObject> mask);
     // The object whose mask this is, if any.

@@ -4,17 +4,18 @@
 // Fills: every subpath drawn between beginFill (or beginBitmapFill) and endFill (or the next begin)
 // is filled together with the EVEN-ODD rule, so a shape drawn inside another in the same fill leaves
 // a hole. Each subpath of a fill is closed implicitly. Lines use the line style current when they are
-// drawn; a thickness of 0 is a hairline (one device pixel whatever the scale), no line style (or
-// lineStyle() without arguments) draws no lines. Lines have round caps and joins, and lie above the
-// fill they were drawn with.
+// drawn; a thickness of 0 (or less) is a hairline (one device pixel whatever the scale); no line
+// style, lineStyle() without arguments or a NaN thickness draws no lines. Lines have round caps and
+// joins, and lie above the fill they were drawn with.
 //
 // Bounds include half the line thickness; hit tests count the fill (even-odd) and the lines with
-// their thickness. Non-finite coordinates are skipped with a trace line. The const accessors keep
-// caches: read a Graphics from one thread at a time.
+// their thickness. Non-finite coordinates are skipped with a trace line. Reading from several threads
+// at once is safe; changing is not.
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -89,8 +90,8 @@ public:
     void drawEllipse(double x, double y, double width, double height);
     void clear();
 
-    // The finished elements plus those still open; an open fill counts as if endFill had been called.
-    const std::vector<Element>& elements() const;
+    // Everything drawn so far, in drawing order; an open fill counts as if endFill had been called.
+    const std::vector<Element>& elements() const { return elements_; }
     bool empty() const;
     Rectangle bounds(bool includeStrokes = true) const;
     bool hitTest(Point local) const;
@@ -99,13 +100,13 @@ public:
 
 private:
     void closeFill();
-    void closeStroke();
-    void startSubpath(Point at);
+    Path* openPath(std::optional<std::size_t>& open, bool filled);
     void addSegment(const Segment& segment);
     bool acceptPoints(std::initializer_list<double> values) const;
-    void changed();
+    void changed() { ++version_; }
 
-    // Flattened outlines for bounds and hit tests, rebuilt when the version changes.
+    // Flattened outlines for bounds and hit tests, rebuilt when the version changes. Guarded, so that
+    // renderer threads may ask for bounds at the same time.
     struct Outline {
         std::vector<std::vector<Point>> polygons;
         bool filled = false;
@@ -114,16 +115,16 @@ private:
     const std::vector<Outline>& outlines() const;
 
     std::vector<Element> elements_;
-    mutable std::vector<Element> allElements_;
-    mutable std::vector<Outline> outlines_;
-    mutable std::uint64_t allElementsVersion_ = ~0ull;
-    mutable std::uint64_t outlinesVersion_ = ~0ull;
+    // The style in force, and the elements that take the next segments (indices into elements_).
     std::optional<Fill> fill_;
-    Path fillPath_;
     std::optional<LineStyle> line_;
-    Path strokePath_;
+    std::optional<std::size_t> openFill_;
+    std::optional<std::size_t> openStroke_;
     Point pen_;
     std::uint64_t version_ = 0;
+    mutable std::mutex outlinesMutex_;
+    mutable std::vector<Outline> outlines_;
+    mutable std::uint64_t outlinesVersion_ = ~0ull;
 };
 
 }  // namespace rt

@@ -16,7 +16,7 @@
 // rectangle), never Cairo's GOOD or BEST filters. Below a scale of 0.5 a bitmap is drawn from the
 // nearest of its prescaled halvings. A bitmap drawn at the same scale as in the previous frame is
 // drawn from a copy scaled once, so panning costs a plain copy. A Renderer keeps these caches between
-// frames; use one renderer per frame buffer. Not thread-safe: render from one thread at a time.
+// frames; use one renderer per frame buffer, and call it from one thread at a time.
 #include <functional>
 #include <memory>
 
@@ -44,8 +44,13 @@ public:
     void render(const Stage& stage, BitmapData& frame);
     void render(const Stage& stage, cairo_surface_t* frame);
 
-    // Draws an object as the root of a tree through `matrix` (its own transform ignored) onto a
-    // context, as BitmapData::draw does.
+    // The frame is split into this many horizontal bands drawn on several threads at once (by default
+    // as many as the shared worker pool has threads, at most four); 1 draws on the calling thread only.
+    // Painters and filters from outside the renderer are never run by two bands at once.
+    void setBands(int bands);
+
+    // Draws an object as the root of a tree through `matrix` onto a context, as BitmapData::draw does:
+    // the object's own transform, look, visibility and mask are not used, its children's are.
     void draw(const DisplayObject& source, cairo_t* cr, const Matrix& matrix, const ColorTransform& color);
 
     // How the renderer draws the own content of a kind of display object that the display module does
@@ -62,15 +67,16 @@ public:
     static void registerPainter(std::function<bool(const DisplayObject&)> matches, ContentPainter painter);
 
     // The filters module plugs in here. `reach` says how far, in device pixels, an object's filters may
-    // draw beyond its own pixels; `apply` runs the chain on the object's pixels (premultiplied, device
-    // space, the object drawn `reach` pixels in from each edge). Without it, filters are not drawn.
+    // draw beyond its own pixels; `apply` runs the chain on pixels holding the object alone
+    // (premultiplied, device resolution, the object at least `reach` pixels in from each edge;
+    // objectToPixels maps the object's space onto them). Without it, filters are not drawn.
     struct FilterSupport {
         std::function<double(const DisplayObject::Filters& filters, const Matrix& objectToDevice)> reach;
-        std::function<void(const DisplayObject::Filters& filters, PixelView pixels, const Matrix& objectToDevice)> apply;
+        std::function<void(const DisplayObject::Filters& filters, PixelView pixels, const Matrix& objectToPixels)> apply;
     };
     static void installFilterSupport(FilterSupport support);
 
-    // Counters of the last frame, for tests and benchmarks.
+    // Counters of the last frame summed over its bands, for tests and benchmarks.
     struct Stats {
         int objectsDrawn = 0;
         int groups = 0;
@@ -79,8 +85,11 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    void renderBand(const Stage& stage, cairo_surface_t* frame, int top, int bottom, int width, Stats& stats);
+
     std::unique_ptr<SurfaceCache> cache_;
     Stats stats_;
+    int bands_;
 };
 
 }  // namespace rt

@@ -184,11 +184,9 @@ void BitmapData::draw(const BitmapData& source, const DrawOptions& options) {
 }
 
 std::shared_ptr<BitmapData> BitmapData::clone() const {
-    auto copy = std::make_shared<BitmapData>(std::max(width_, 1), std::max(height_, 1), transparent_, 0);
-    if (empty()) {
-        copy->dispose();
-        return copy;
-    }
+    // A clone of an empty bitmap is empty too (with the trace line of its size).
+    auto copy = std::make_shared<BitmapData>(width_, height_, transparent_, 0);
+    if (copy->empty()) return copy;
     PixelView from = pixels(), to = copy->pixels();
     for (int y = 0; y < height_; ++y) std::copy(from.row(y), from.row(y) + width_, to.row(y));
     copy->markChanged();

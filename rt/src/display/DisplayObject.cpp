@@ -109,10 +109,19 @@ Matrix DisplayObject::localToParentMatrix() const {
 
 Matrix DisplayObject::concatenatedMatrix() const {
     Matrix m;
-    // The stage's own transform is not used.
-    for (const DisplayObject* node = this; node && (node->parent_ || !dynamic_cast<const Stage*>(node));
-         node = node->parent_) {
+    bool placedByMaskedObject = false;
+    for (const DisplayObject* node = this; node;) {
+        if (!node->parent_ && dynamic_cast<const Stage*>(node)) break;  // the stage's own transform is not used
         m.concat(node->localToParentMatrix());
+        if (node->parent_) {
+            node = node->parent_;
+        } else if (!placedByMaskedObject && node->maskedObject_) {
+            // A mask outside any tree lies in the space of the masked object's parent.
+            placedByMaskedObject = true;
+            node = node->maskedObject_->parent_;
+        } else {
+            node = nullptr;
+        }
     }
     return m;
 }

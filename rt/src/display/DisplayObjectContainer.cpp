@@ -148,7 +148,10 @@ Rectangle DisplayObjectContainer::childrenBounds(bool includeStrokes) const {
 
 bool DisplayObjectContainer::childrenCover(Point local, bool shapeFlag) const {
     return std::any_of(children_.begin(), children_.end(), [&](const auto& child) {
-        return child->visible() && child->coversPoint(child->localToParentMatrix().inverted().transformPoint(local), shapeFlag);
+        Matrix toParent = child->localToParentMatrix();
+        // A child squashed to nothing covers nothing.
+        return child->visible() && toParent.determinant() != 0 &&
+               child->coversPoint(toParent.inverted().transformPoint(local), shapeFlag);
     });
 }
 

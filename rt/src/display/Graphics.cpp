@@ -8,7 +8,13 @@
 
 namespace rt {
 
-void Graphics::changed() { ++version_; }
+namespace {
+
+Graphics::Path& pathOf(Graphics::Element& element) {
+    return std::visit([](auto& drawn) -> Graphics::Path& { return drawn.path; }, element);
+}
+
+}  // namespace
 
 bool Graphics::acceptPoints(std::initializer_list<double> values) const {
     for (double v : values) {
@@ -21,15 +27,9 @@ bool Graphics::acceptPoints(std::initializer_list<double> values) const {
 }
 
 void Graphics::closeFill() {
-    if (fill_ && !fillPath_.empty()) elements_.push_back(FilledPath{*fill_, std::move(fillPath_)});
-    fillPath_.clear();
-    closeStroke();
+    openFill_.reset();
+    openStroke_.reset();
     fill_.reset();
-}
-
-void Graphics::closeStroke() {
-    if (line_ && !strokePath_.empty()) elements_.push_back(StrokedPath{*line_, std::move(strokePath_)});
-    strokePath_.clear();
 }
 
 void Graphics::beginFill(std::uint32_t color, double alpha) {
@@ -54,38 +54,49 @@ void Graphics::endFill() {
 }
 
 void Graphics::lineStyle(double thickness, std::uint32_t color, double alpha) {
-    closeStroke();
+    if (std::isinf(thickness)) {
+        trace("Graphics: ignoring an infinite line thickness");
+        return;
+    }
+    openStroke_.reset();
     if (std::isnan(thickness)) {
         line_.reset();
     } else {
         line_ = LineStyle{std::max(thickness, 0.0), color & 0xFFFFFF, std::isfinite(alpha) ? alpha : 1};
     }
-    startSubpath(pen_);
     changed();
 }
 
 void Graphics::lineStyle() { lineStyle(std::numeric_limits<double>::quiet_NaN()); }
 
-void Graphics::startSubpath(Point at) {
-    pen_ = at;
-    if (fill_) fillPath_.push_back({at, {}});
-    if (line_) strokePath_.push_back({at, {}});
+// The path that takes the next segments of the fill or the line, created at the pen on first use.
+Graphics::Path* Graphics::openPath(std::optional<std::size_t>& open, bool filled) {
+    if (filled ? !fill_ : !line_) return nullptr;
+    if (!open) {
+        open = elements_.size();
+        if (filled) {
+            elements_.push_back(FilledPath{*fill_, {{pen_, {}}}});
+        } else {
+            elements_.push_back(StrokedPath{*line_, {{pen_, {}}}});
+        }
+    }
+    return &pathOf(elements_[*open]);
 }
 
 void Graphics::addSegment(const Segment& segment) {
-    auto append = [&](Path& path) {
-        if (path.empty()) path.push_back({pen_, {}});
-        path.back().segments.push_back(segment);
-    };
-    if (fill_) append(fillPath_);
-    if (line_) append(strokePath_);
+    // One after the other: opening the second may move the first in memory.
+    if (Path* fill = openPath(openFill_, true)) fill->back().segments.push_back(segment);
+    if (Path* line = openPath(openStroke_, false)) line->back().segments.push_back(segment);
     pen_ = segment.to;
     changed();
 }
 
 void Graphics::moveTo(double x, double y) {
     if (!acceptPoints({x, y})) return;
-    startSubpath({x, y});
+    pen_ = {x, y};
+    for (auto* open : {&openFill_, &openStroke_}) {
+        if (*open) pathOf(elements_[**open]).push_back({pen_, {}});
+    }
     changed();
 }
 
@@ -148,25 +159,13 @@ void Graphics::drawCircle(double x, double y, double radius) {
 
 void Graphics::clear() {
     elements_.clear();
-    fill_.reset();
-    fillPath_.clear();
+    closeFill();
     line_.reset();
-    strokePath_.clear();
     pen_ = {};
     changed();
 }
 
-const std::vector<Graphics::Element>& Graphics::elements() const {
-    if (allElementsVersion_ != version_) {
-        allElements_ = elements_;
-        if (fill_ && !fillPath_.empty()) allElements_.push_back(FilledPath{*fill_, fillPath_});
-        if (line_ && !strokePath_.empty()) allElements_.push_back(StrokedPath{*line_, strokePath_});
-        allElementsVersion_ = version_;
-    }
-    return allElements_;
-}
-
-bool Graphics::empty() const { return elements().empty(); }
+bool Graphics::empty() const { return elements_.empty(); }
 
 namespace {
 
@@ -230,6 +229,7 @@ bool nearPolyline(const std::vector<std::vector<Point>>& polylines, Point p, dou
 }  // namespace
 
 const std::vector<Graphics::Outline>& Graphics::outlines() const {
+    std::lock_guard lock(outlinesMutex_);
     if (outlinesVersion_ == version_) return outlines_;
     outlines_.clear();
     for (const auto& element : elements()) {

@@ -17,7 +17,28 @@ int levelFor(const Matrix& m, bool smooth) {
 
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
+// The whole device pixels an axis-aligned bitmap fills: its edges rounded.
+Rectangle filledPixels(const Matrix& m, int width, int height) {
+    Rectangle r = m.transformBounds({0, 0, double(width), double(height)});
+    return Rectangle::fromEdges(std::round(r.left()), std::round(r.top()), std::round(r.right()), std::round(r.bottom()));
+}
+
 }  // namespace
+
+Matrix snapped(Matrix m, PixelSnapping snapping) {
+    if (snapping == PixelSnapping::Always || (snapping == PixelSnapping::Auto && m.isTranslation())) {
+        m.tx = std::round(m.tx);
+        m.ty = std::round(m.ty);
+    }
+    return m;
+}
+
+bool coversOpaquely(const Bitmap& bitmap, const Matrix& m, const Rectangle& area) {
+    const auto& data = bitmap.bitmapData();
+    if (!data || data->empty() || data->transparent() || !drawable(m) || !axisAligned(m)) return false;
+    Rectangle filled = filledPixels(snapped(m, bitmap.pixelSnapping()), data->width(), data->height());
+    return filled.intersection(area) == area;
+}
 
 void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, const Matrix& m, bool smooth,
                   double alpha) {
@@ -31,9 +52,8 @@ void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, 
     cairo_set_source(cr, pattern);
     if (axisAligned(m)) {
         // Whole device pixels: the edges need no antialiasing and pixman takes its fast path.
-        Rectangle r = m.transformBounds({0, 0, double(width), double(height)});
-        double left = std::round(r.left()), top = std::round(r.top());
-        cairo_rectangle(cr, left, top, std::round(r.right()) - left, std::round(r.bottom()) - top);
+        Rectangle r = filledPixels(m, width, height);
+        cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     } else {
         setMatrix(cr, m);
         cairo_rectangle(cr, 0, 0, width, height);
@@ -46,10 +66,7 @@ void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, 
 void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
                      bool smooth, PixelSnapping snapping) {
     if (data.empty() || !drawable(m)) return;
-    if (snapping == PixelSnapping::Always || (snapping == PixelSnapping::Auto && m.isTranslation())) {
-        m.tx = std::round(m.tx);
-        m.ty = std::round(m.ty);
-    }
+    m = snapped(m, snapping);
     double alpha = compositeAlpha(color);
     int level = levelFor(m, smooth);
     cairo_surface_t* source = context.cache.source(data, level, color);

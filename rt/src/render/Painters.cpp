@@ -37,6 +37,11 @@ const Renderer::ContentPainter* findPainter(const DisplayObject& object) {
     return nullptr;
 }
 
+std::recursive_mutex& foreignCodeMutex() {
+    static std::recursive_mutex mutex;
+    return mutex;
+}
+
 const Renderer::FilterSupport* filterSupport() {
     auto& support = installedFilters();
     return support && support->reach && support->apply ? &*support : nullptr;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <vector>
 
+#include "render/BandPool.h"
 #include "render/CairoHelpers.h"
 #include "render/SurfaceCache.h"
 #include "render/TreePainter.h"
@@ -12,9 +14,11 @@
 
 namespace rt {
 
-Renderer::Renderer() : cache_(std::make_unique<SurfaceCache>()) {}
+Renderer::Renderer() : cache_(std::make_unique<SurfaceCache>()), bands_(BandPool::shared().size()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::setBands(int bands) { bands_ = std::clamp(bands, 1, BandPool::shared().size()); }
 
 void Renderer::render(const Stage& stage, BitmapData& frame) {
     if (frame.empty()) return;
@@ -33,17 +37,41 @@ void Renderer::render(const Stage& stage, cairo_surface_t* frame) {
     int height = std::min(stage.stageHeight(), cairo_image_surface_get_height(frame));
     if (width <= 0 || height <= 0) return;
 
-    cairo_t* cr = cairo_create(frame);
-    cairo_rectangle(cr, 0, 0, width, height);
-    cairo_clip(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    setSourceColor(cr, stage.color(), 1, {});
-    cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    TreePainter({cr, *cache_, stats_}, stage, {}).drawRoot({});
-    cairo_destroy(cr);
+    // Twice as many bands as threads, so that a thread that starts late leaves less to wait for; at least
+    // a few dozen rows each, since thinner ones cost more in overhead than they save.
+    constexpr int fewestRows = 32;
+    int bands = bands_ == 1 ? 1 : std::clamp(height / fewestRows, 1, 2 * bands_);
+    std::vector<Stats> bandStats(bands);
     cairo_surface_flush(frame);
+    BandPool::shared().run(bands, [&](int band) {
+        renderBand(stage, frame, height * band / bands, height * (band + 1) / bands, width, bandStats[band]);
+    });
+    cairo_surface_mark_dirty(frame);
+    for (const Stats& s : bandStats) {
+        stats_.objectsDrawn += s.objectsDrawn;
+        stats_.groups += s.groups;
+        stats_.scaledCacheHits += s.scaledCacheHits;
+    }
     cache_->endFrame();
+}
+
+// Draws rows top to bottom (exclusive) through a surface of their own over the frame's pixels.
+void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, int top, int bottom, int width, Stats& stats) {
+    int stride = cairo_image_surface_get_stride(frame);
+    cairo_surface_t* band = cairo_image_surface_create_for_data(cairo_image_surface_get_data(frame) + top * stride,
+                                                                CAIRO_FORMAT_ARGB32, width, bottom - top, stride);
+    cairo_surface_set_device_offset(band, 0, -top);
+    cairo_t* cr = cairo_create(band);
+    TreePainter painter({cr, *cache_, stats}, stage, {});
+    if (!painter.opaqueBottomCovers(Rectangle::fromEdges(0, top, width, bottom))) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        setSourceColor(cr, stage.color(), 1, {});
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    }
+    painter.drawRoot({});
+    cairo_destroy(cr);
+    cairo_surface_destroy(band);
 }
 
 void Renderer::draw(const DisplayObject& source, cairo_t* cr, const Matrix& matrix, const ColorTransform& color) {

@@ -30,10 +30,10 @@ PixelView viewOf(cairo_surface_t* surface) {
 }
 
 // Each pixel of the result is the mean of a 2 x 2 block (the last row or column repeated).
-SurfaceHandle halved(cairo_surface_t* source) {
+SurfaceHandle halved(cairo_surface_t* source, cairo_format_t format) {
     PixelView in = viewOf(source);
     int width = (in.width + 1) / 2, height = (in.height + 1) / 2;
-    SurfaceHandle result(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    SurfaceHandle result(cairo_image_surface_create(format, width, height));
     PixelView out = viewOf(result.get());
     for (int y = 0; y < height; ++y) {
         const std::uint32_t* row0 = in.row(2 * y);
@@ -55,31 +55,48 @@ SurfaceHandle halved(cairo_surface_t* source) {
     return result;
 }
 
-SurfaceHandle colorTransformed(cairo_surface_t* source, const ColorTransform& color) {
+SurfaceHandle colorTransformed(cairo_surface_t* source, const ColorTransform& color, cairo_format_t format) {
     PixelView in = viewOf(source);
-    SurfaceHandle result(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, in.width, in.height));
+    SurfaceHandle result(cairo_image_surface_create(format, in.width, in.height));
     PixelView out = viewOf(result.get());
     for (int y = 0; y < in.height; ++y) {
-        for (int x = 0; x < in.width; ++x) out.at(x, y) = premultiply(color.apply(unpremultiply(in.at(x, y))));
+        for (int x = 0; x < in.width; ++x) {
+            std::uint32_t pixel = in.at(x, y) | (format == CAIRO_FORMAT_RGB24 ? 0xFF000000 : 0);
+            out.at(x, y) = premultiply(color.apply(unpremultiply(pixel)));
+        }
     }
     cairo_surface_mark_dirty(result.get());
     return result;
 }
 
+// The same pixels seen as RGB24, so that Cairo knows them to be opaque and copies instead of blending.
+SurfaceHandle opaqueAlias(const BitmapData& bitmap) {
+    PixelView pixels = bitmap.pixels();
+    return SurfaceHandle(
+        cairo_image_surface_create_for_data(pixels.data, CAIRO_FORMAT_RGB24, pixels.width, pixels.height, pixels.strideBytes));
+}
+
 }  // namespace
 
 cairo_surface_t* SurfaceCache::source(const BitmapData& bitmap, int level, const ColorTransform& color) {
+    std::lock_guard lock(mutex_);
+    return derivedSource(bitmap, level, color);
+}
+
+cairo_surface_t* SurfaceCache::derivedSource(const BitmapData& bitmap, int level, const ColorTransform& color) {
     ColorTransform applied = colorForCopy(color);
-    if (level == 0 && applied.isIdentity()) return bitmap.surface();
+    bool opaque = !bitmap.transparent() && applied.alphaMultiplier == 1 && applied.alphaOffset == 0;
+    if (level == 0 && applied.isIdentity() && !opaque) return bitmap.surface();
     DerivedKey key{bitmap.id(), bitmap.version(), level, applied};
     auto it = std::find_if(derived_.begin(), derived_.end(), [&](const Derived& d) { return d.key == key; });
     if (it != derived_.end()) {
         it->lastUsed = frame_;
         return it->surface.get();
     }
-    SurfaceHandle surface = applied.isIdentity()
-                                ? halved(source(bitmap, level - 1, {}))
-                                : colorTransformed(source(bitmap, level, {}), applied);
+    cairo_format_t format = opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32;
+    SurfaceHandle surface = level == 0 && applied.isIdentity() ? opaqueAlias(bitmap)
+                            : applied.isIdentity() ? halved(derivedSource(bitmap, level - 1, {}), format)
+                                                   : colorTransformed(derivedSource(bitmap, level, {}), applied, format);
     derived_.push_back({key, std::move(surface), frame_});
     return derived_.back().surface.get();
 }
@@ -106,7 +123,21 @@ SurfaceCache::Scaled SurfaceCache::storeScaled(const ScaledKey& key, SurfaceHand
     return placement;
 }
 
+cairo_surface_t* SurfaceCache::frameSurface(const FrameKey& key) {
+    std::lock_guard lock(mutex_);
+    auto it = std::find_if(frameSurfaces_.begin(), frameSurfaces_.end(), [&](const FrameEntry& e) { return e.key == key; });
+    return it == frameSurfaces_.end() ? nullptr : it->surface.get();
+}
+
+cairo_surface_t* SurfaceCache::storeFrameSurface(const FrameKey& key, SurfaceHandle surface) {
+    std::lock_guard lock(mutex_);
+    frameSurfaces_.push_back({key, std::move(surface)});
+    return frameSurfaces_.back().surface.get();
+}
+
 void SurfaceCache::endFrame() {
+    std::lock_guard lock(mutex_);
+    frameSurfaces_.clear();
     // Scaled copies are large: keep only those of this frame. Derived sources live a couple of seconds.
     constexpr std::uint64_t derivedLifetime = 120;
     std::erase_if(scaled_, [&](const ScaledEntry& e) { return e.lastUsed != frame_; });

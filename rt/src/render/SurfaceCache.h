@@ -3,10 +3,12 @@
 // transformed copies, and copies drawn once at a scale that stays the same from frame to frame.
 //
 // Entries are keyed by the bitmap's id and version, so a changed bitmap simply stops matching; what is
-// not used for a while is dropped at the end of a frame.
+// not used for a while is dropped at the end of a frame. The bands of one frame share the cache: every
+// call is guarded, and a surface handed out stays valid until endFrame.
 #include <cairo.h>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -34,7 +36,8 @@ class SurfaceCache {
 public:
     // A bitmap halved `level` times (each side rounded up) and transformed by `color`; identity and
     // alpha-only transforms are not applied (the painter applies the alpha). Level 0 without a colour
-    // is the bitmap's own surface.
+    // is the bitmap's own surface, or for an opaque bitmap an RGB24 view of its pixels: Cairo then
+    // copies instead of blending. Derived surfaces of opaque bitmaps are RGB24 too.
     cairo_surface_t* source(const BitmapData& bitmap, int level, const ColorTransform& color);
 
     // A copy of a source drawn once through an axis-aligned, positive scale, placed at (x, y) in
@@ -51,6 +54,17 @@ public:
     std::optional<Scaled> scaled(const BitmapData& bitmap, int level, const ColorTransform& color, const Matrix& m,
                          bool smooth, Paint paint);
 
+    // Surfaces made once per frame and shared by its bands (a filtered object's pixels), by key.
+    struct FrameKey {
+        const void* object;
+        Matrix m;
+        ColorTransform color;
+        bool operator==(const FrameKey&) const = default;
+    };
+    cairo_surface_t* frameSurface(const FrameKey& key);
+    cairo_surface_t* storeFrameSurface(const FrameKey& key, SurfaceHandle surface);
+
+    // Call once all bands of a frame are done.
     void endFrame();
 
 private:
@@ -82,11 +96,19 @@ private:
         std::uint64_t frame;
     };
 
+    cairo_surface_t* derivedSource(const BitmapData& bitmap, int level, const ColorTransform& color);
     ScaledEntry* findScaled(const ScaledKey& key);
     bool seenLastFrame(const ScaledKey& key);
     Scaled storeScaled(const ScaledKey& key, SurfaceHandle surface, Scaled placement);
 
+    struct FrameEntry {
+        FrameKey key;
+        SurfaceHandle surface;
+    };
+
+    std::mutex mutex_;
     std::vector<Derived> derived_;
+    std::vector<FrameEntry> frameSurfaces_;
     std::vector<ScaledEntry> scaled_;
     std::vector<Sighting> sightings_;
     std::uint64_t frame_ = 1;
@@ -100,19 +122,21 @@ inline ColorTransform colorForCopy(const ColorTransform& color) {
 template <class Paint>
 std::optional<SurfaceCache::Scaled> SurfaceCache::scaled(const BitmapData& bitmap, int level, const ColorTransform& color,
                                                  const Matrix& m, bool smooth, Paint paint) {
+    std::lock_guard lock(mutex_);
     ScaledKey key{{bitmap.id(), bitmap.version(), level, colorForCopy(color)}, m.a, m.d, smooth};
     if (ScaledEntry* entry = findScaled(key)) {
         entry->lastUsed = frame_;
         return entry->placement;
     }
     if (!seenLastFrame(key)) return std::nullopt;
-    // The copy covers the whole pixels the scaled bitmap touches.
-    int x0 = static_cast<int>(std::floor(m.tx)), y0 = static_cast<int>(std::floor(m.ty));
-    int x1 = static_cast<int>(std::ceil(m.tx + m.a * bitmap.width()));
-    int y1 = static_cast<int>(std::ceil(m.ty + m.d * bitmap.height()));
+    // The copy covers exactly the whole pixels that drawing the scaled bitmap fills.
+    int x0 = static_cast<int>(std::round(m.tx)), y0 = static_cast<int>(std::round(m.ty));
+    int x1 = static_cast<int>(std::round(m.tx + m.a * bitmap.width()));
+    int y1 = static_cast<int>(std::round(m.ty + m.d * bitmap.height()));
     constexpr long maxPixels = 8L << 20;
     if (long(x1 - x0) * (y1 - y0) > maxPixels || x1 <= x0 || y1 <= y0) return std::nullopt;
-    SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
+    bool opaque = !bitmap.transparent() && key.source.color.alphaMultiplier == 1 && key.source.color.alphaOffset == 0;
+    SurfaceHandle surface(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
     cairo_t* cr = cairo_create(surface.get());
     cairo_translate(cr, -x0, -y0);
     paint(cr);

@@ -1,5 +1,6 @@
 #include "render/TreePainter.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/BitmapPainter.h"
@@ -34,12 +35,41 @@ Rectangle pixelBounds(const Rectangle& r, double margin) {
 
 void TreePainter::drawRoot(const ColorTransform& color) { drawContent(root_, rootToDevice_, color); }
 
+bool TreePainter::opaqueBottomCovers(const Rectangle& area) const {
+    const DisplayObject* node = &root_;
+    Matrix m = rootToDevice_;
+    while (auto* container = dynamic_cast<const DisplayObjectContainer*>(node)) {
+        auto* sprite = dynamic_cast<const Sprite*>(node);
+        if (sprite && !sprite->graphics().empty()) return false;
+        auto first = std::find_if(container->children().begin(), container->children().end(),
+                                  [](const auto& child) { return child->visible() && !child->maskedObject(); });
+        if (first == container->children().end()) return false;
+        const DisplayObject& child = **first;
+        bool plain = child.alpha() >= 1 && child.colorTransform().isIdentity() && child.blendMode() == BlendMode::Normal &&
+                     !child.mask() && !child.scrollRect() && child.filters().empty();
+        if (!plain) return false;
+        m = child.localToParentMatrix().concatenated(m);
+        node = &child;
+    }
+    auto* bitmap = dynamic_cast<const Bitmap*>(node);
+    return bitmap && coversOpaquely(*bitmap, m, area);
+}
+
+// Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.
+bool TreePainter::outsideClip(const DisplayObject& object, const Matrix& m) const {
+    if (!dynamic_cast<const Bitmap*>(&object) && !dynamic_cast<const Shape*>(&object)) return false;
+    double left, top, right, bottom;
+    cairo_clip_extents(context_.cr, &left, &top, &right, &bottom);
+    Rectangle drawn = m.transformBounds(object.contentBounds(true)).inflated(1, 1);
+    return !drawn.intersects(Rectangle::fromEdges(left, top, right, bottom));
+}
+
 void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor) {
     if (!object.visible() || object.maskedObject()) return;
     ColorTransform color = parentColor.concatenated(ownColor(object));
     if (drawsNothing(color) && object.blendMode() != BlendMode::Alpha) return;
     Matrix m = object.localToParentMatrix().concatenated(parentToDevice);
-    if (!drawable(m)) return;
+    if (!drawable(m) || outsideClip(object, m)) return;
     ++context_.stats.objectsDrawn;
 
     cairo_t* cr = context_.cr;
@@ -52,7 +82,7 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
     }
     bool filtered = !object.filters().empty() && filterSupport();
     if (object.blendMode() != BlendMode::Normal || object.mask() || filtered) {
-        drawGroup(object, m, color, parentToDevice);
+        drawGroup(object, m, color);
     } else {
         drawContent(object, m, color);
     }
@@ -69,6 +99,7 @@ void TreePainter::drawContent(const DisplayObject& object, const Matrix& m, cons
             paintBitmapData(context_, *bitmap->bitmapData(), m, color, bitmap->smoothing(), bitmap->pixelSnapping());
         }
     } else if (auto* painter = findPainter(object)) {
+        std::lock_guard serial(foreignCodeMutex());
         cairo_save(context_.cr);
         setMatrix(context_.cr, m);
         (*painter)(object, context_.cr, color);
@@ -83,8 +114,7 @@ void TreePainter::drawChildren(const DisplayObject& object, const Matrix& m, con
     for (const auto& child : container->children()) drawObject(*child, m, color);
 }
 
-void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
-                            const Matrix& parentToDevice) {
+void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
     cairo_t* cr = context_.cr;
     const Renderer::FilterSupport* filters = object.filters().empty() ? nullptr : filterSupport();
     double reach = filters ? std::max(0.0, filters->reach(object.filters(), m)) : 0;
@@ -108,7 +138,7 @@ void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const 
     if (const auto& mask = object.mask()) {
         // Keep the content only where the mask draws; the mask's own alpha and visibility do not count.
         cairo_push_group(cr);
-        TreePainter(context_, root_, rootToDevice_).drawContent(*mask, maskToDevice(*mask, parentToDevice), {});
+        drawContent(*mask, mask->transformTo(&root_).concatenated(rootToDevice_), {});
         cairo_pattern_t* coverage = cairo_pop_group(cr);
         cairo_push_group(cr);
         cairo_set_source(cr, content);
@@ -124,12 +154,22 @@ void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const 
 }
 
 // FILTERS HOOK: the object is drawn into a surface of its own, grown by the filters' reach, the filters
-// module runs the chain on those pixels, and the result is painted where the object lies.
+// module runs the chain on those pixels, and the result is painted where the object lies. The first
+// band to need it makes it; the others of the frame reuse it.
 void TreePainter::drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
                                const Rectangle& area, const Renderer::FilterSupport& filters) {
     constexpr double maxSide = 4096;
     if (area.width > maxSide || area.height > maxSide) return drawContent(object, m, color);
+    std::lock_guard serial(foreignCodeMutex());
+    SurfaceCache::FrameKey key{&object, m, color};
+    cairo_surface_t* filtered = context_.cache.frameSurface(key);
+    if (!filtered) filtered = context_.cache.storeFrameSurface(key, renderFiltered(object, m, color, area, filters));
+    cairo_set_source_surface(context_.cr, filtered, area.x, area.y);
+    cairo_paint(context_.cr);
+}
 
+SurfaceHandle TreePainter::renderFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
+                                          const Rectangle& area, const Renderer::FilterSupport& filters) {
     SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(area.width), int(area.height)));
     Matrix local = m.concatenated(Matrix::translation(-area.x, -area.y));
     cairo_t* cr = cairo_create(surface.get());
@@ -142,13 +182,7 @@ void TreePainter::drawFiltered(const DisplayObject& object, const Matrix& m, con
                      cairo_image_surface_get_stride(surface.get())};
     filters.apply(object.filters(), pixels, local);
     cairo_surface_mark_dirty(surface.get());
-    cairo_set_source_surface(context_.cr, surface.get(), area.x, area.y);
-    cairo_paint(context_.cr);
-}
-
-Matrix TreePainter::maskToDevice(const DisplayObject& mask, const Matrix& maskedParentToDevice) const {
-    if (!mask.parent()) return mask.localToParentMatrix().concatenated(maskedParentToDevice);
-    return mask.transformTo(&root_).concatenated(rootToDevice_);
+    return surface;
 }
 
 }  // namespace rt

@@ -13,15 +13,20 @@ public:
     // Draws the root's content and children; the root's own transform, look and visibility are not used.
     void drawRoot(const ColorTransform& color);
 
+    // Whether the first thing the root draws is an opaque bitmap that fills the area (device pixels),
+    // so that nothing under it needs painting.
+    bool opaqueBottomCovers(const Rectangle& area) const;
+
 private:
+    bool outsideClip(const DisplayObject& object, const Matrix& m) const;
     void drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor);
     void drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
-    void drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
-                   const Matrix& parentToDevice);
+    void drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color, const Rectangle& area,
                       const Renderer::FilterSupport& filters);
-    Matrix maskToDevice(const DisplayObject& mask, const Matrix& maskedParentToDevice) const;
+    SurfaceHandle renderFiltered(const DisplayObject& object, const Matrix& m, const ColorTransform& color,
+                                 const Rectangle& area, const Renderer::FilterSupport& filters);
 
     PaintContext context_;
     const DisplayObject& root_;

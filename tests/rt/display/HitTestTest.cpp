@@ -49,6 +49,27 @@ TEST(ShapeHitTest, LinesCountWithTheirThickness) {
     EXPECT_FALSE(shape->hitTestPoint(50, 5.5, true));
 }
 
+TEST(ShapeHitTest, RoundRectCornersAreQuarterEllipses) {
+    auto shape = std::make_shared<Shape>();
+    shape->graphics().beginFill(0);
+    shape->graphics().drawRoundRect(0, 0, 100, 50, 40, 20);  // corner radii 20 and 10
+    EXPECT_FALSE(shape->hitTestPoint(3, 2, true));
+    EXPECT_TRUE(shape->hitTestPoint(20, 1, true));
+    EXPECT_TRUE(shape->hitTestPoint(1, 10, true));
+    EXPECT_TRUE(shape->hitTestPoint(6, 4, true));  // inside the corner ellipse
+}
+
+TEST(ShapeHitTest, SquashedChildrenCoverNothingQuietly) {
+    auto holder = std::make_shared<Sprite>();
+    auto child = std::make_shared<Shape>();
+    drawRing(child->graphics());
+    holder->addChild(child);
+    child->setScaleX(0);
+    TraceCapture capture;
+    EXPECT_FALSE(holder->hitTestPoint(0, 50, true));
+    EXPECT_TRUE(capture.lines().empty());
+}
+
 TEST(ShapeHitTest, ScaledAndRotatedParents) {
     auto holder = std::make_shared<Sprite>();
     auto ring = std::make_shared<Shape>();
@@ -133,6 +154,19 @@ TEST_F(StageHitTest, MasksAndScrollRectanglesClipHits) {
     button->setScrollRect(Rectangle{50, 0, 40, 40});
     EXPECT_EQ(at(10, 10), button.get());  // shows content from x = 50 on
     EXPECT_EQ(at(45, 10), stage.get());   // beyond the scroll rectangle's width
+}
+
+TEST_F(StageHitTest, MaskOutsideAnyTreeLiesInTheMaskedObjectsParentSpace) {
+    auto mask = std::make_shared<Shape>();
+    mask->graphics().beginFill(0);
+    mask->graphics().drawRect(0, 0, 30, 30);
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(200);
+    stage->addChild(holder);
+    holder->addChild(button);
+    button->setMask(mask);
+    EXPECT_EQ(at(210, 10), button.get());
+    EXPECT_EQ(at(240, 10), stage.get());  // the face lies there, masked away
 }
 
 TEST_F(StageHitTest, BitmapsAreHitOnTheirWholeRectangle) {

@@ -53,7 +53,7 @@ TEST_F(BitmapScalingTest, SteadyScaleIsDrawnFromACopyThatMatchesDirectDrawing) {
     for (int step = 1; step <= 3; ++step) {
         picture->setX(picture->x() - 7);  // panning by whole pixels
         render();
-        EXPECT_EQ(renderer.stats().scaledCacheHits, 1);
+        EXPECT_GT(renderer.stats().scaledCacheHits, 0);
         EXPECT_LE(differenceFromDirectDrawing(), 2) << "step " << step;  // bilinear rounding only
     }
 }

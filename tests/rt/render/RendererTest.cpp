@@ -100,6 +100,20 @@ TEST_F(RendererTest, MaskKeepsOnlyWhatTheMaskCoversAndIsNotDrawnItself) {
     expectColor(40, 75, 0xFFFFFF);
 }
 
+TEST_F(RendererTest, MaskOutsideAnyTreeLiesInTheMaskedObjectsParentSpace) {
+    auto holder = std::make_shared<Sprite>();
+    holder->setX(50);
+    auto content = filledRect(0, 0, 40, 40, 0xFF0000);
+    holder->addChild(content);
+    stage->addChild(holder);
+    auto mask = filledRect(0, 0, 10, 10, 0);
+    content->setMask(mask);
+    render();
+    expectColor(55, 5, 0xFF0000);
+    expectColor(65, 5, 0xFFFFFF);
+    expectColor(5, 5, 0xFFFFFF);
+}
+
 TEST_F(RendererTest, ScrollRectangleClipsAndShifts) {
     auto holder = std::make_shared<Sprite>();
     holder->addChild(filledRect(0, 0, 60, 100, 0x0000FF));
@@ -152,6 +166,23 @@ TEST_F(RendererTest, UntransformedBitmapLandsOnWholePixels) {
     stage->addChild(unsnapped);
     render();
     EXPECT_NEAR(channel(pixel(12, 0), 0), 128, 2);
+}
+
+TEST_F(RendererTest, BackgroundShowsWhereverAnOpaqueBottomBitmapLeavesAGap) {
+    auto cover = std::make_shared<Bitmap>(std::make_shared<BitmapData>(size, 60, false, 0x000000));
+    stage->addChild(cover);
+    struct Case {
+        double x;
+        int firstBlackColumn;
+    } cases[] = {{0.4, 0}, {0.6, 1}, {-0.4, 0}};
+    for (auto [x, firstBlack] : cases) {
+        frame.fillRect(frame.rect(), 0xFFFF0000);  // what an earlier frame left
+        cover->setX(x);
+        render();
+        expectColor(50, 70, 0xFFFFFF, 0);  // below the bitmap
+        expectColor(firstBlack, 30, 0x000000, 0);
+        if (firstBlack > 0) expectColor(0, 30, 0xFFFFFF, 0);
+    }
 }
 
 TEST_F(RendererTest, HiddenAndInvisibleObjectsAreSkipped) {
