@@ -75,6 +75,8 @@ public:
         std::function<void(const DisplayObject::Filters& filters, PixelView pixels, const Matrix& objectToPixels)> apply;
     };
     static void installFilterSupport(FilterSupport support);
+    // Puts back the default: the runtime's own filters (rt/filters).
+    static void installStandardFilterSupport();
 
     // Counters of the last frame summed over its bands, for tests and benchmarks.
     struct Stats {

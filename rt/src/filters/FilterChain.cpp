@@ -18,7 +18,9 @@ PixelView FilteredImage::view() {
 
 FilterMargin chainMargin(const FilterList& filters) {
     FilterMargin total;
-    for (const auto& filter : filters) total += filter->margin();
+    for (const auto& filter : filters) {
+        if (filter) total += filter->margin();
+    }
     return total;
 }
 
@@ -28,6 +30,7 @@ FilteredImage applyFilters(const FilterList& filters, const PixelView& source) {
     const PixelView copy = image.view();
     for (int y = 0; y < source.height; ++y) std::copy_n(source.row(y), source.width, copy.row(y));
     for (const auto& filter : filters) {
+        if (!filter) continue;  // an empty slot in a list filters nothing
         const FilterMargin margin = filter->margin();
         FilterMargin total = image.margin;
         total += margin;

@@ -1,5 +1,7 @@
 #include "render/Painters.h"
 
+#include "render/StandardFilters.h"
+
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,7 +20,7 @@ std::vector<Registered>& painters() {
 }
 
 std::optional<Renderer::FilterSupport>& installedFilters() {
-    static std::optional<Renderer::FilterSupport> support;
+    static std::optional<Renderer::FilterSupport> support = standardFilterSupport();
     return support;
 }
 
@@ -29,6 +31,8 @@ void Renderer::registerPainter(std::function<bool(const DisplayObject&)> matches
 }
 
 void Renderer::installFilterSupport(FilterSupport support) { installedFilters() = std::move(support); }
+
+void Renderer::installStandardFilterSupport() { installedFilters() = standardFilterSupport(); }
 
 const Renderer::ContentPainter* findPainter(const DisplayObject& object) {
     for (const auto& entry : painters()) {

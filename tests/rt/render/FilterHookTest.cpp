@@ -3,10 +3,11 @@
 namespace rt::test {
 namespace {
 
-// The filters module is another component; a stand-in that paints everything within reach proves the
-// hook: the object is drawn into pixels of its own, grown by the reach, and the result is shown.
+// A stand-in for the filters that paints everything within reach proves the hook: the object is drawn
+// into pixels of its own, grown by the reach, and the result is shown.
 struct FilterHookTest : RenderFixture {
-    ~FilterHookTest() override { Renderer::installFilterSupport({}); }
+    FilterHookTest() { Renderer::installFilterSupport({}); }
+    ~FilterHookTest() override { Renderer::installStandardFilterSupport(); }
 };
 
 TEST_F(FilterHookTest, FiltersRunOnTheObjectsPixelsGrownByTheirReach) {
