@@ -11,6 +11,12 @@ namespace {
 
 constexpr const char* SYMBOL = ZORBINTH_SOURCE_DIR "/tests/fixtures/art/Symbol.svg";
 
+// The fixture symbol; its one unsupported element is checked where it matters, quietly elsewhere.
+std::shared_ptr<Sprite> quietSymbol() {
+    TraceCapture quiet;
+    return SvgArt::load(SYMBOL)->instantiate();
+}
+
 std::string svgWith(std::string_view body, std::string_view rootAttributes = "") {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + std::string(rootAttributes) + ">" + std::string(body) +
            "</svg>";
@@ -46,7 +52,7 @@ TEST(SvgArtTest, ElementsWithIdsBecomeNamedChildrenAndUnsupportedOnesAreReported
 }
 
 TEST(SvgArtTest, GroupTransformAndOpacityApplyToWhatTheGroupHolds) {
-    auto symbol = SvgArt::load(SYMBOL)->instantiate();
+    auto symbol = quietSymbol();
     auto panel = std::static_pointer_cast<Sprite>(symbol->getChildByName("panel"));
     auto dot = panel->getChildByName("dot");
     expectRect(dot->getRect(symbol.get()), {110, 30, 20, 20});
@@ -56,7 +62,7 @@ TEST(SvgArtTest, GroupTransformAndOpacityApplyToWhatTheGroupHolds) {
 }
 
 TEST(SvgArtTest, EvenOddRingKeepsItsHole) {
-    auto symbol = SvgArt::load(SYMBOL)->instantiate();
+    auto symbol = quietSymbol();
     auto ring = symbol->getChildByName("ring");
     EXPECT_TRUE(ring->hitTestPoint(125, 65, true));
     EXPECT_TRUE(ring->hitTestPoint(155, 95, true));
@@ -132,10 +138,11 @@ TEST(SvgArtTest, SmoothCurvesMirrorThePreviousControlPoint) {
 }
 
 TEST(SvgArtTest, ViewBoxScalesTheTopLevelElementsThemselves) {
-    auto symbol = instance("<rect id='r' width='50' height='25'/>", "width='100' height='100' viewBox='0 0 50 50'");
+    // The square view box meets the wider viewport at scale 2 and is centred in it.
+    auto symbol = instance("<rect id='r' width='50' height='25'/>", "width='200' height='100' viewBox='0 0 50 50'");
     auto r = symbol->getChildByName("r");
     ASSERT_EQ(r->parent(), symbol.get());
-    expectRect(r->getRect(symbol.get()), {0, 25, 100, 50});
+    expectRect(r->getRect(symbol.get()), {50, 0, 100, 50});
 }
 
 TEST(SvgArtTest, StyleAttributeWinsOverPresentationAttributes) {
@@ -146,7 +153,7 @@ TEST(SvgArtTest, StyleAttributeWinsOverPresentationAttributes) {
 }
 
 TEST(SvgArtTest, GradientFillIsPaintedAcrossTheShape) {
-    auto shade = SvgArt::load(SYMBOL)->instantiate()->getChildByName("shade");
+    auto shade = quietSymbol()->getChildByName("shade");
     auto fill = std::get<Graphics::BitmapFill>(firstFill(*shade).fill);
     ASSERT_TRUE(fill.bitmap);
     auto pixels = fill.bitmap->pixels();
