@@ -33,6 +33,7 @@ std::shared_ptr<BitmapData> decodePicture(std::span<const std::uint8_t> bytes, s
     if (bytes.size() > limits.maxBytes) return refuse(source, "is larger than " + std::to_string(limits.maxBytes) + " bytes");
     auto header = readPictureHeader(bytes);
     if (!header) return refuse(source, "is no PNG or JPEG picture");
+    if (!header->intact) return refuse(source, "is cut short or damaged");
     if (auto problem = sizeProblem(*header, limits)) return refuse(source, *problem);
 
     bool png = header->format == PictureHeader::Format::Png;

@@ -16,11 +16,25 @@ std::uint32_t bigEndian(std::span<const std::uint8_t> bytes, std::size_t at, int
 
 int toSide(std::uint32_t value) { return value > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(value); }
 
+// Walks the chunks (length, type, data, CRC) from the signature to IEND.
+bool pngChunksIntact(std::span<const std::uint8_t> bytes) {
+    constexpr std::uint32_t IEND = 0x49454E44;
+    std::size_t at = PNG_SIGNATURE.size();
+    while (at + 12 <= bytes.size()) {
+        std::size_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - 12) return false;
+        if (bigEndian(bytes, at + 4, 4) == IEND) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 std::optional<PictureHeader> pngHeader(std::span<const std::uint8_t> bytes) {
     // The signature, then the IHDR chunk: length, "IHDR", width, height.
     if (bytes.size() < 24 || !std::equal(PNG_SIGNATURE.begin(), PNG_SIGNATURE.end(), bytes.begin())) return std::nullopt;
     if (bigEndian(bytes, 12, 4) != 0x49484452) return std::nullopt;
-    return PictureHeader{PictureHeader::Format::Png, toSide(bigEndian(bytes, 16, 4)), toSide(bigEndian(bytes, 20, 4))};
+    return PictureHeader{PictureHeader::Format::Png, toSide(bigEndian(bytes, 16, 4)), toSide(bigEndian(bytes, 20, 4)),
+                         pngChunksIntact(bytes)};
 }
 
 bool isStartOfFrame(std::uint8_t marker) {

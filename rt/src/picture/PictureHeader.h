@@ -11,6 +11,9 @@ struct PictureHeader {
     Format format;
     int width = 0;
     int height = 0;
+    // Every chunk of a PNG lies within the bytes, up to the closing IEND. The PNG decoder cannot be
+    // trusted with one that is not: it may read past the end for ever.
+    bool intact = true;
 };
 
 // Nothing when the bytes are neither, or the header is cut short.

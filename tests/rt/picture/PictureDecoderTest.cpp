@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "rt/PictureDecoder.h"
 #include "rt/Trace.h"
 #include "rt/picture/PictureSamples.h"
@@ -46,8 +48,8 @@ TEST(PictureDecoderTest, BadBytesGiveNullAndATraceLine) {
     const Case cases[] = {
         {"empty", {}, "no PNG or JPEG"},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, "no PNG or JPEG"},
-        {"truncated", truncated, "cannot be decoded"},
-        {"corrupt", corrupt, "cannot be decoded"},
+        {"truncated", truncated, "cut short"},
+        {"corrupt", corrupt, "damaged"},
         {"huge", huge, "too large"},
         {"cut jpeg", jpegStart, "no PNG or JPEG"},
     };
@@ -56,6 +58,24 @@ TEST(PictureDecoderTest, BadBytesGiveNullAndATraceLine) {
         EXPECT_FALSE(decodePicture(bytes, what)) << what;
         EXPECT_TRUE(trace.contains(std::string(what) + ": ")) << what;
         EXPECT_TRUE(trace.contains(reason)) << what;
+    }
+}
+
+TEST(PictureDecoderTest, MutatedPicturesNeverBreakTheDecoder) {
+    samples::TempFolder scratch("mutations");
+    std::mt19937 random(11);
+    TraceCapture quiet;
+    for (const auto& original : {samples::redPng(24, 16), samples::blueJpeg(24, 16, scratch)}) {
+        for (int round = 0; round < 150; ++round) {
+            auto bytes = original;
+            for (int flips = 1 + round % 4; flips > 0; --flips) bytes[random() % bytes.size()] = std::uint8_t(random());
+            if (round % 5 == 0) bytes.resize(random() % bytes.size());
+            // Small limits keep a mutated header from asking for a slow, huge decode.
+            if (auto bitmap = decodePicture(bytes, "mutated", {.maxSide = 64})) {
+                EXPECT_TRUE(bitmap->width() > 0 && bitmap->width() <= 64);
+                EXPECT_TRUE(bitmap->height() > 0 && bitmap->height() <= 64);
+            }
+        }
     }
 }
 

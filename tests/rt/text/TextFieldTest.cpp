@@ -123,6 +123,19 @@ TEST_F(TextFieldTest, HtmlSubsetSetsBoldColourSizeAndLineBreaks) {
     EXPECT_EQ(field->htmlText(), "<b>Get</b> <font color=\"#FF0000\" size='30'>it</font><br/>for <i>you</i> &lt;3");
 }
 
+TEST_F(TextFieldTest, EveryCutOfAnHtmlTextGivesAFieldThatMeasures) {
+    const std::string html = "<b>Get</b> <font color='#00FF00' size=\"+4\">&amp; play</font><br><a href='x'>now &#1046;</a>";
+    TraceCapture quiet;
+    auto field = caption("", 20);
+    for (std::size_t cut = 0; cut <= html.size(); ++cut) {
+        field->setHtmlText(std::string_view(html).substr(0, cut));
+        EXPECT_GE(field->textWidth(), 0) << cut;
+        EXPECT_LE(field->length(), int(cut)) << cut;
+    }
+    EXPECT_EQ(field->text(), "Get & play\nnow Ж");
+    EXPECT_EQ(field->getTextFormat(4, 5).size, 24) << "relative size";
+}
+
 TEST_F(TextFieldTest, HtmlLinkKeepsItsTarget) {
     auto field = caption("", 20);
     field->setHtmlText("Play <a href=\"https://example.org/game\">Zorbinth</a> now");
