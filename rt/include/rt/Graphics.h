@@ -71,6 +71,11 @@ public:
     };
     using Element = std::variant<FilledPath, StrokedPath>;
 
+    Graphics() = default;
+    // Copies carry the drawing and the style in force; the outline cache is rebuilt on demand.
+    Graphics(const Graphics& other);
+    Graphics& operator=(const Graphics& other);
+
     void beginFill(std::uint32_t color, double alpha = 1);
     void beginBitmapFill(std::shared_ptr<BitmapData> bitmap, const Matrix& matrix = {}, bool repeat = true,
                          bool smooth = false);

@@ -274,4 +274,18 @@ bool Graphics::hitTest(Point local) const {
     return false;
 }
 
+Graphics::Graphics(const Graphics& other) { *this = other; }
+
+Graphics& Graphics::operator=(const Graphics& other) {
+    if (this == &other) return *this;
+    elements_ = other.elements_;
+    fill_ = other.fill_;
+    line_ = other.line_;
+    openFill_ = other.openFill_;
+    openStroke_ = other.openStroke_;
+    pen_ = other.pen_;
+    changed();
+    return *this;
+}
+
 }  // namespace rt
