@@ -131,6 +131,7 @@ protected:
 
 private:
     void textChanged();
+    void listenToTyping();
     void edited();
     const TextLayout& layout() const;
     // The offset of the layout's origin in the field: the gutter plus the alignment's shift.

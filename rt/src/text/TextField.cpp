@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "rt/Fonts.h"
+#include "rt/KeyboardEvent.h"
+#include "rt/TextEvent.h"
 #include "rt/Renderer.h"
 #include "rt/Stage.h"
 #include "rt/Trace.h"
@@ -41,6 +43,18 @@ bool isLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 
 TextField::TextField() : content_(std::make_unique<FormattedText>()), layout_(std::make_unique<TextLayout>()) {
     registerPainterOnce();
+    listenToTyping();
+}
+
+// With the stage's focus, the field edits itself from the host's keys and text; the events then bubble
+// on to its containers as usual.
+void TextField::listenToTyping() {
+    addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& event) {
+        if (event.target() == this) handleKeyDown(static_cast<KeyboardEvent&>(event).keyCode());
+    });
+    addEventListener(TextEvent::TEXT_INPUT, [this](Event& event) {
+        if (event.target() == this && !event.isDefaultPrevented()) insertText(static_cast<TextEvent&>(event).text());
+    });
 }
 
 TextField::~TextField() = default;
