@@ -4,7 +4,7 @@
 //
 // Addresses: "app-storage:/path" is a file of the storage directory; "app:/path" or a plain relative
 // path one of the application directory; "http://..." and "https://..." go through the HTTP hook
-// (setHttpFetch), which the runtime's HTTP client installs. Paths are confined to their directory.
+// (setHttpFetch), by default the runtime's URL loader. Paths are confined to their directory.
 // The event comes from the main loop's next pass (rt/MainLoop.h), never from inside load(); a new
 // load() supersedes one still under way. Keep the loader in a std::shared_ptr: a loader destroyed
 // before its result arrives gets no event.
@@ -37,6 +37,8 @@ public:
     using HttpDone = std::function<void(std::optional<Bytes> body)>;
     using HttpFetch = std::function<void(const std::string& url, HttpDone done)>;
     static void setHttpFetch(HttpFetch fetch);
+    // The hook installed at start: the runtime's URL loader (rt/URLLoader.h).
+    static HttpFetch defaultHttpFetch();
 
     explicit PictureLoader(PictureLimits limits = {}) : limits_(limits) {}
 

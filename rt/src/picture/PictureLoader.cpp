@@ -8,7 +8,7 @@ namespace rt {
 namespace {
 
 PictureLoader::Directories directories;
-PictureLoader::HttpFetch httpFetch;
+PictureLoader::HttpFetch httpFetch = PictureLoader::defaultHttpFetch();
 
 bool isWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");

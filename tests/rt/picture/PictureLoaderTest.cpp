@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "rt/MainLoop.h"
 #include "rt/PictureLoader.h"
 #include "rt/Trace.h"
 #include "rt/picture/PictureSamples.h"
+#include "support/LocalHttpServer.h"
 
 namespace rt {
 namespace {
@@ -15,6 +19,7 @@ protected:
         samples::writeFile(storage_.path() / "ad/7.png", samples::redPng(3, 4));
         samples::writeFile(application_.path() / "broken.png", "not a picture");
         PictureLoader::setDirectories({application_.path(), storage_.path()});
+        PictureLoader::setHttpFetch(nullptr);
         MainLoop::instance().reset();
     }
     ~PictureLoaderTest() override {
@@ -76,6 +81,26 @@ TEST_F(PictureLoaderTest, WebAddressesGoThroughTheHttpHook) {
     EXPECT_EQ(loader->bitmapData()->width(), 5);
     EXPECT_EQ(loadAndRun(*loader, "https://127.0.0.1/bad.png"), std::vector<std::string>{"ioError"});
     EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(PictureLoaderTest, TheDefaultHookFetchesWithTheUrlLoader) {
+    LocalHttpServer server([](httplib::Server& routes) {
+        routes.Get("/icon.png", [](const httplib::Request&, httplib::Response& response) {
+            auto png = samples::redPng(7, 3);
+            response.set_content(std::string(png.begin(), png.end()), "image/png");
+        });
+    });
+    PictureLoader::setHttpFetch(PictureLoader::defaultHttpFetch());
+    auto loader = std::make_shared<PictureLoader>();
+    bool done = false;
+    loader->addEventListener(Event::COMPLETE, [&](Event&) { done = true; });
+    loader->load(server.url("/icon.png"));
+    for (int pass = 0; pass < 500 && !done; ++pass) {
+        MainLoop::instance().runPass();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(done);
+    EXPECT_EQ(loader->bitmapData()->width(), 7);
 }
 
 TEST_F(PictureLoaderTest, ALaterLoadSupersedesAnEarlierOne) {
