@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "rt/Event.h"
+#include "rt/Point.h"
 
 namespace rt {
 
@@ -26,29 +27,24 @@ public:
     static constexpr std::string_view ROLL_OVER = "rollOver";
     static constexpr std::string_view ROLL_OUT = "rollOut";
 
-    struct Position {
-        double stageX = 0;
-        double stageY = 0;
-        double localX = 0;
-        double localY = 0;
-    };
-
-    MouseEvent(std::string_view type, Position position, bool buttonDown,
+    MouseEvent(std::string_view type, Point stagePoint, Point localPoint, bool buttonDown,
                std::shared_ptr<DisplayObject> relatedObject = nullptr)
         : Event(type, type != ROLL_OVER && type != ROLL_OUT),
-          position_(position),
+          stage_(stagePoint),
+          local_(localPoint),
           buttonDown_(buttonDown),
           relatedObject_(std::move(relatedObject)) {}
 
-    double stageX() const { return position_.stageX; }
-    double stageY() const { return position_.stageY; }
-    double localX() const { return position_.localX; }
-    double localY() const { return position_.localY; }
+    double stageX() const { return stage_.x; }
+    double stageY() const { return stage_.y; }
+    double localX() const { return local_.x; }
+    double localY() const { return local_.y; }
     bool buttonDown() const { return buttonDown_; }
     const std::shared_ptr<DisplayObject>& relatedObject() const { return relatedObject_; }
 
 private:
-    Position position_;
+    Point stage_;
+    Point local_;
     bool buttonDown_;
     std::shared_ptr<DisplayObject> relatedObject_;
 };

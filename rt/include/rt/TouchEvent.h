@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "rt/Event.h"
-#include "rt/MouseEvent.h"
+#include "rt/Point.h"
 
 namespace rt {
 
@@ -15,22 +15,22 @@ public:
     static constexpr std::string_view TOUCH_MOVE = "touchMove";
     static constexpr std::string_view TOUCH_END = "touchEnd";
 
-    using Position = MouseEvent::Position;
-
-    TouchEvent(std::string_view type, int touchPointID, bool isPrimaryTouchPoint, Position position)
-        : Event(type, true), touchPointID_(touchPointID), primary_(isPrimaryTouchPoint), position_(position) {}
+    TouchEvent(std::string_view type, int touchPointID, bool isPrimaryTouchPoint, Point stagePoint, Point localPoint)
+        : Event(type, true), touchPointID_(touchPointID), primary_(isPrimaryTouchPoint), stage_(stagePoint),
+          local_(localPoint) {}
 
     int touchPointID() const { return touchPointID_; }
     bool isPrimaryTouchPoint() const { return primary_; }
-    double stageX() const { return position_.stageX; }
-    double stageY() const { return position_.stageY; }
-    double localX() const { return position_.localX; }
-    double localY() const { return position_.localY; }
+    double stageX() const { return stage_.x; }
+    double stageY() const { return stage_.y; }
+    double localX() const { return local_.x; }
+    double localY() const { return local_.y; }
 
 private:
     int touchPointID_;
     bool primary_;
-    Position position_;
+    Point stage_;
+    Point local_;
 };
 
 }  // namespace rt

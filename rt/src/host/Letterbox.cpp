@@ -13,7 +13,7 @@ Letterbox::Letterbox(int stageWidth, int stageHeight, int windowWidth, int windo
     frame_.y = (windowHeight - frame_.height) / 2;
 }
 
-Letterbox::Point Letterbox::toStage(double windowX, double windowY) const {
+Point Letterbox::toStage(double windowX, double windowY) const {
     if (scale_ == 0) return {};
     return {(windowX - frame_.x) / scale_, (windowY - frame_.y) / scale_};
 }

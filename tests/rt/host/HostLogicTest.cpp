@@ -49,7 +49,7 @@ TEST(KeyRepeater, FocusLossReleasesEveryHeldKeyInPressOrder) {
 TEST(Letterbox, FitsCentresAndMapsBack) {
     struct Case {
         int windowWidth, windowHeight;
-        rt::Letterbox::Rect frame;
+        rt::Rectangle frame;
     };
     const Case cases[] = {
         {1280, 800, {0, 0, 1280, 800}},    // same size
