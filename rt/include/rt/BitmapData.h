@@ -3,7 +3,8 @@
 //
 // Colours at this interface are un-premultiplied 0xAARRGGBB, as the game's platform uses them;
 // getPixel32 of a premultiplied pixel therefore rounds its colour. A bitmap that is not transparent
-// keeps every pixel opaque. Coordinates outside the bitmap read 0 and write nothing.
+// keeps every pixel opaque (what is copied or drawn onto it is painted over what is there).
+// Coordinates outside the bitmap read 0 and write nothing; rectangles are rounded to whole pixels.
 //
 // Sizes: each side from 1 to MAX_SIDE pixels and at most MAX_PIXELS in all. Other sizes (zero,
 // negative, absurd) give an empty bitmap of 0 x 0, and a trace line; every operation on an empty or
@@ -85,6 +86,7 @@ public:
 
 private:
     void reset();
+    std::uint32_t opaqueIfNeeded(std::uint32_t argb) const;
 
     int width_ = 0;
     int height_ = 0;

@@ -153,6 +153,8 @@ private:
     DisplayObjectContainer* parent_ = nullptr;
     DisplayObject* maskedObject_ = nullptr;
     const DisplayObject* hitAreaOf_ = nullptr;
+    // Set while the removal events of this object run, so that a listener's own removal of it is immediate.
+    bool leaving_ = false;
     // The matrix is the truth; scale and rotation are kept as set, so that a scale of 0 or a skewed
     // matrix does not lose the other components.
     Matrix matrix_;

@@ -9,7 +9,8 @@
 // fill they were drawn with.
 //
 // Bounds include half the line thickness; hit tests count the fill (even-odd) and the lines with
-// their thickness. Non-finite coordinates are skipped with a trace line.
+// their thickness. Non-finite coordinates are skipped with a trace line. The const accessors keep
+// caches: read a Graphics from one thread at a time.
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -89,7 +90,7 @@ public:
     void clear();
 
     // The finished elements plus those still open; an open fill counts as if endFill had been called.
-    std::vector<Element> elements() const;
+    const std::vector<Element>& elements() const;
     bool empty() const;
     Rectangle bounds(bool includeStrokes = true) const;
     bool hitTest(Point local) const;
@@ -104,7 +105,19 @@ private:
     bool acceptPoints(std::initializer_list<double> values) const;
     void changed();
 
+    // Flattened outlines for bounds and hit tests, rebuilt when the version changes.
+    struct Outline {
+        std::vector<std::vector<Point>> polygons;
+        bool filled = false;
+        double halfThickness = 0;
+    };
+    const std::vector<Outline>& outlines() const;
+
     std::vector<Element> elements_;
+    mutable std::vector<Element> allElements_;
+    mutable std::vector<Outline> outlines_;
+    mutable std::uint64_t allElementsVersion_ = ~0ull;
+    mutable std::uint64_t outlinesVersion_ = ~0ull;
     std::optional<Fill> fill_;
     Path fillPath_;
     std::optional<LineStyle> line_;

@@ -8,8 +8,10 @@
 // by their rectangle; alpha does not matter (an alpha-0 object is hit).
 //
 // A hit on plain content (shape, bitmap, a sprite's own drawing) goes to the nearest interactive
-// ancestor. An interactive object with mouseEnabled false still covers what lies below it, but hands
-// the hit to its parent; a container with mouseChildren false takes every hit in its subtree itself.
+// ancestor. An interactive object with mouseEnabled false is transparent: hits on its own content pass
+// to what lies below, while its enabled interactive children still take theirs. A container with
+// mouseChildren false takes every hit in its subtree itself. Objects serving as masks or hit areas are
+// never hit for themselves.
 // A NaN point hits nothing but the stage, with a trace line.
 #include <memory>
 

@@ -1,9 +1,15 @@
 #include "rt/BitmapData.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cairo.h>
+#include <cmath>
 #include <string>
 
+#include "display/Premultiply.h"
+#include "render/BlendOperator.h"
+#include "rt/Bitmap.h"
+#include "rt/Renderer.h"
 #include "rt/Trace.h"
 
 namespace rt {
@@ -55,12 +61,138 @@ void BitmapData::markChanged() {
     ++version_;
 }
 
-std::uint32_t BitmapData::getPixel32(int, int) const { return 0; }
-void BitmapData::setPixel32(int, int, std::uint32_t) {}
-void BitmapData::fillRect(const Rectangle&, std::uint32_t) {}
-void BitmapData::copyPixels(const BitmapData&, const Rectangle&, Point, const BitmapData*, Point, bool) {}
-void BitmapData::draw(const DisplayObject&, const DrawOptions&) {}
-void BitmapData::draw(const BitmapData&, const DrawOptions&) {}
-std::shared_ptr<BitmapData> BitmapData::clone() const { return std::make_shared<BitmapData>(width_, height_, transparent_, 0); }
+namespace {
+
+// The whole pixels a rectangle covers, cut to width x height; empty when they do not meet.
+struct PixelSpan {
+    int left, top, right, bottom;
+    bool empty() const { return left >= right || top >= bottom; }
+};
+
+PixelSpan pixelSpan(const Rectangle& r, int width, int height) {
+    auto edge = [](double v, int limit) { return static_cast<int>(std::clamp(std::round(v), 0.0, double(limit))); };
+    if (r.isEmpty()) return {0, 0, 0, 0};
+    return {edge(r.left(), width), edge(r.top(), height), edge(r.right(), width), edge(r.bottom(), height)};
+}
+
+// Source over destination, both premultiplied.
+std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
+    std::uint32_t keep = 255 - (source >> 24);
+    auto channel = [&](int shift) {
+        std::uint32_t d = (destination >> shift) & 0xFF;
+        return std::min<std::uint32_t>(255, ((source >> shift) & 0xFF) + (d * keep + 127) / 255) << shift;
+    };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+// Every channel of a premultiplied pixel scaled by alpha / 255.
+std::uint32_t scaled(std::uint32_t pixel, std::uint32_t alpha) {
+    if (alpha == 255) return pixel;
+    auto channel = [&](int shift) { return ((((pixel >> shift) & 0xFF) * alpha + 127) / 255) << shift; };
+    return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+}  // namespace
+
+std::uint32_t BitmapData::getPixel32(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return unpremultiply(pixels().at(x, y));
+}
+
+std::uint32_t BitmapData::opaqueIfNeeded(std::uint32_t argb) const {
+    return transparent_ ? argb : argb | 0xFF000000;
+}
+
+void BitmapData::setPixel32(int x, int y, std::uint32_t argb) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels().at(x, y) = premultiply(opaqueIfNeeded(argb));
+    markChanged();
+}
+
+void BitmapData::fillRect(const Rectangle& rect, std::uint32_t argb) {
+    PixelSpan span = pixelSpan(rect, width_, height_);
+    if (span.empty()) return;
+    PixelView view = pixels();
+    std::uint32_t pixel = premultiply(opaqueIfNeeded(argb));
+    for (int y = span.top; y < span.bottom; ++y) std::fill(view.row(y) + span.left, view.row(y) + span.right, pixel);
+    markChanged();
+}
+
+void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destPoint,
+                            const BitmapData* alphaBitmap, Point alphaPoint, bool mergeAlpha) {
+    if (&source == this || alphaBitmap == this) {
+        // Reading and writing the same pixels: copy from a snapshot.
+        auto snapshot = clone();
+        return copyPixels(&source == this ? *snapshot : source, sourceRect, destPoint,
+                          alphaBitmap == this ? snapshot.get() : alphaBitmap, alphaPoint, mergeAlpha);
+    }
+    PixelSpan from = pixelSpan(sourceRect, source.width_, source.height_);
+    int dx = static_cast<int>(std::round(destPoint.x)) - static_cast<int>(std::round(sourceRect.x));
+    int dy = static_cast<int>(std::round(destPoint.y)) - static_cast<int>(std::round(sourceRect.y));
+    PixelSpan to = pixelSpan(Rectangle::fromEdges(from.left + dx, from.top + dy, from.right + dx, from.bottom + dy),
+                             width_, height_);
+    if (from.empty() || to.empty()) return;
+    int ax = static_cast<int>(std::round(alphaPoint.x)) - static_cast<int>(std::round(sourceRect.x));
+    int ay = static_cast<int>(std::round(alphaPoint.y)) - static_cast<int>(std::round(sourceRect.y));
+    PixelView in = source.pixels(), out = pixels();
+    PixelView alphaIn = alphaBitmap ? alphaBitmap->pixels() : PixelView{};
+    for (int y = to.top; y < to.bottom; ++y) {
+        for (int x = to.left; x < to.right; ++x) {
+            std::uint32_t pixel = in.at(x - dx, y - dy);
+            if (alphaBitmap) {
+                int mx = x - dx + ax, my = y - dy + ay;
+                bool inside = mx >= 0 && my >= 0 && mx < alphaIn.width && my < alphaIn.height;
+                pixel = scaled(pixel, inside ? alphaIn.at(mx, my) >> 24 : 0);
+            }
+            std::uint32_t& target = out.at(x, y);
+            target = mergeAlpha || !transparent_ ? over(pixel, target) : pixel;
+        }
+    }
+    markChanged();
+}
+
+void BitmapData::draw(const DisplayObject& source, const DrawOptions& options) {
+    if (!surface_) return;
+    cairo_t* cr = cairo_create(surface_);
+    if (options.clipRect) {
+        cairo_rectangle(cr, options.clipRect->x, options.clipRect->y, options.clipRect->width, options.clipRect->height);
+        cairo_clip(cr);
+    }
+    bool grouped = options.blendMode != BlendMode::Normal && options.blendMode != BlendMode::Layer;
+    if (grouped) cairo_push_group(cr);
+    Renderer().draw(source, cr, options.matrix, options.colorTransform);
+    if (grouped) {
+        cairo_pop_group_to_source(cr);
+        cairo_set_operator(cr, blendOperator(options.blendMode));
+        cairo_paint(cr);
+    }
+    if (!transparent_) {
+        // An opaque bitmap stays opaque: what the blend made transparent shows black.
+        cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    markChanged();
+}
+
+void BitmapData::draw(const BitmapData& source, const DrawOptions& options) {
+    if (&source == this) return draw(*clone(), options);
+    // A bitmap borrowed, not owned, for the length of the call.
+    std::shared_ptr<BitmapData> borrowed(std::shared_ptr<void>(), const_cast<BitmapData*>(&source));
+    draw(Bitmap(borrowed, PixelSnapping::Never, options.smoothing), options);
+}
+
+std::shared_ptr<BitmapData> BitmapData::clone() const {
+    auto copy = std::make_shared<BitmapData>(std::max(width_, 1), std::max(height_, 1), transparent_, 0);
+    if (empty()) {
+        copy->dispose();
+        return copy;
+    }
+    PixelView from = pixels(), to = copy->pixels();
+    for (int y = 0; y < height_; ++y) std::copy(from.row(y), from.row(y) + width_, to.row(y));
+    copy->markChanged();
+    return copy;
+}
 
 }  // namespace rt

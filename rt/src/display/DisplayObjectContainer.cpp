@@ -56,9 +56,13 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChild(const Display
 std::shared_ptr<DisplayObject> DisplayObjectContainer::removeChildAt(int index) {
     if (!checkIndex(index, numChildren(), "removeChildAt")) return nullptr;
     std::shared_ptr<DisplayObject> child = children_[index];
-    Event removed(Event::REMOVED, true);
-    child->dispatchEvent(removed);
-    if (child->parent_ == this && isOnStage()) dispatchSubtree(*child, Event::REMOVED_FROM_STAGE);
+    if (!child->leaving_) {
+        child->leaving_ = true;
+        Event removed(Event::REMOVED, true);
+        child->dispatchEvent(removed);
+        if (child->parent_ == this && isOnStage()) dispatchSubtree(*child, Event::REMOVED_FROM_STAGE);
+        child->leaving_ = false;
+    }
     detach(child);
     return child;
 }

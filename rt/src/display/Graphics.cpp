@@ -1,5 +1,6 @@
 #include "rt/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "rt/BitmapData.h"
@@ -155,17 +156,122 @@ void Graphics::clear() {
     changed();
 }
 
-std::vector<Graphics::Element> Graphics::elements() const {
-    std::vector<Element> all = elements_;
-    if (fill_ && !fillPath_.empty()) all.push_back(FilledPath{*fill_, fillPath_});
-    if (line_ && !strokePath_.empty()) all.push_back(StrokedPath{*line_, strokePath_});
-    return all;
+const std::vector<Graphics::Element>& Graphics::elements() const {
+    if (allElementsVersion_ != version_) {
+        allElements_ = elements_;
+        if (fill_ && !fillPath_.empty()) allElements_.push_back(FilledPath{*fill_, fillPath_});
+        if (line_ && !strokePath_.empty()) allElements_.push_back(StrokedPath{*line_, strokePath_});
+        allElementsVersion_ = version_;
+    }
+    return allElements_;
 }
 
-bool Graphics::empty() const { return elements_.empty() && fillPath_.empty() && strokePath_.empty(); }
+bool Graphics::empty() const { return elements().empty(); }
 
-Rectangle Graphics::bounds(bool) const { return {}; }
+namespace {
 
-bool Graphics::hitTest(Point) const { return false; }
+Point cubicPoint(Point p0, const Graphics::Segment& s, double t) {
+    double u = 1 - t;
+    return p0 * (u * u * u) + s.c1 * (3 * u * u * t) + s.c2 * (3 * u * t * t) + s.to * (t * t * t);
+}
+
+// Enough steps to keep the chords within about 0.05 units of the curve.
+int curveSteps(Point p0, const Graphics::Segment& s) {
+    double length = Point::distance(p0, s.c1) + Point::distance(s.c1, s.c2) + Point::distance(s.c2, s.to);
+    return std::clamp(static_cast<int>(std::ceil(2 * std::sqrt(length))), 1, 256);
+}
+
+std::vector<std::vector<Point>> flatten(const Graphics::Path& path) {
+    std::vector<std::vector<Point>> polygons;
+    for (const auto& subpath : path) {
+        if (subpath.segments.empty()) continue;
+        std::vector<Point> points{subpath.start};
+        for (const auto& segment : subpath.segments) {
+            if (segment.curve) {
+                Point p0 = points.back();
+                int steps = curveSteps(p0, segment);
+                for (int i = 1; i <= steps; ++i) points.push_back(cubicPoint(p0, segment, double(i) / steps));
+            } else {
+                points.push_back(segment.to);
+            }
+        }
+        polygons.push_back(std::move(points));
+    }
+    return polygons;
+}
+
+bool insideEvenOdd(const std::vector<std::vector<Point>>& polygons, Point p) {
+    bool inside = false;
+    for (const auto& polygon : polygons) {
+        for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+            Point a = polygon[i], b = polygon[j];
+            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        }
+    }
+    return inside;
+}
+
+double distanceToSegment(Point p, Point a, Point b) {
+    Point ab = b - a;
+    double lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    double t = lengthSquared == 0 ? 0 : std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared, 0.0, 1.0);
+    return Point::distance(p, a + ab * t);
+}
+
+bool nearPolyline(const std::vector<std::vector<Point>>& polylines, Point p, double reach) {
+    for (const auto& line : polylines) {
+        for (std::size_t i = 1; i < line.size(); ++i) {
+            if (distanceToSegment(p, line[i - 1], line[i]) <= reach) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::vector<Graphics::Outline>& Graphics::outlines() const {
+    if (outlinesVersion_ == version_) return outlines_;
+    outlines_.clear();
+    for (const auto& element : elements()) {
+        if (auto* filled = std::get_if<FilledPath>(&element)) {
+            outlines_.push_back({flatten(filled->path), true, 0});
+        } else {
+            const auto& stroked = std::get<StrokedPath>(element);
+            outlines_.push_back({flatten(stroked.path), false, stroked.line.thickness / 2});
+        }
+    }
+    outlinesVersion_ = version_;
+    return outlines_;
+}
+
+Rectangle Graphics::bounds(bool includeStrokes) const {
+    bool any = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (const auto& outline : outlines()) {
+        double reach = includeStrokes ? outline.halfThickness : 0;
+        for (const auto& polygon : outline.polygons) {
+            for (Point p : polygon) {
+                left = any ? std::min(left, p.x - reach) : p.x - reach;
+                top = any ? std::min(top, p.y - reach) : p.y - reach;
+                right = any ? std::max(right, p.x + reach) : p.x + reach;
+                bottom = any ? std::max(bottom, p.y + reach) : p.y + reach;
+                any = true;
+            }
+        }
+    }
+    return any ? Rectangle::fromEdges(left, top, right, bottom) : Rectangle{};
+}
+
+// A hairline is one device pixel wide; hit tests in the shape's own space count it as one unit.
+constexpr double hairlineReach = 0.5;
+
+bool Graphics::hitTest(Point local) const {
+    for (const auto& outline : outlines()) {
+        bool hit = outline.filled ? insideEvenOdd(outline.polygons, local)
+                                  : nearPolyline(outline.polygons, local, std::max(outline.halfThickness, hairlineReach));
+        if (hit) return true;
+    }
+    return false;
+}
 
 }  // namespace rt

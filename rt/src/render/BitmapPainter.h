@@ -1,0 +1,17 @@
+#pragma once
+// Draws bitmaps fast: pixman's fast paths (EXTEND_PAD, a clip to whole pixels, bilinear at most),
+// prescaled halvings below a scale of 0.5, and a copy scaled once while the scale stays the same.
+#include "render/PaintContext.h"
+#include "rt/Bitmap.h"
+
+namespace rt {
+
+// Draws the bitmap's pixels through m (bitmap pixels to device pixels), transformed by color.
+void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
+                     bool smooth, PixelSnapping snapping);
+
+// A surface showing a width x height bitmap (at any resolution) drawn through m, clipped to its rectangle.
+void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, const Matrix& m, bool smooth,
+                  double alpha);
+
+}  // namespace rt

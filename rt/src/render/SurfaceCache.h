@@ -1,0 +1,123 @@
+#pragma once
+// Surfaces derived from bitmaps, kept between frames: halved copies for strong downscales, colour
+// transformed copies, and copies drawn once at a scale that stays the same from frame to frame.
+//
+// Entries are keyed by the bitmap's id and version, so a changed bitmap simply stops matching; what is
+// not used for a while is dropped at the end of a frame.
+#include <cairo.h>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "rt/BitmapData.h"
+#include "rt/ColorTransform.h"
+#include "rt/Matrix.h"
+
+namespace rt {
+
+// An owning handle to a Cairo surface.
+class SurfaceHandle {
+public:
+    explicit SurfaceHandle(cairo_surface_t* surface = nullptr) : surface_(surface) {}
+    SurfaceHandle(SurfaceHandle&& other) noexcept : surface_(other.release()) {}
+    SurfaceHandle& operator=(SurfaceHandle&& other) noexcept;
+    ~SurfaceHandle();
+    cairo_surface_t* get() const { return surface_; }
+    cairo_surface_t* release();
+
+private:
+    cairo_surface_t* surface_;
+};
+
+class SurfaceCache {
+public:
+    // A bitmap halved `level` times (each side rounded up) and transformed by `color`; identity and
+    // alpha-only transforms are not applied (the painter applies the alpha). Level 0 without a colour
+    // is the bitmap's own surface.
+    cairo_surface_t* source(const BitmapData& bitmap, int level, const ColorTransform& color);
+
+    // A copy of a source drawn once through an axis-aligned, positive scale, placed at (x, y) in
+    // device pixels for the translation it was made with.
+    struct Scaled {
+        cairo_surface_t* surface;
+        int x, y;
+        double tx, ty;
+    };
+    // The copy for this bitmap, level, colour and scale: made when the same scale was asked for in
+    // the previous frame too, null otherwise (the caller then draws directly). `paint` draws the
+    // source through the matrix onto a context whose origin is the copy's corner.
+    template <class Paint>
+    std::optional<Scaled> scaled(const BitmapData& bitmap, int level, const ColorTransform& color, const Matrix& m,
+                         bool smooth, Paint paint);
+
+    void endFrame();
+
+private:
+    struct DerivedKey {
+        std::uint64_t id, version;
+        int level;
+        ColorTransform color;
+        bool operator==(const DerivedKey&) const = default;
+    };
+    struct Derived {
+        DerivedKey key;
+        SurfaceHandle surface;
+        std::uint64_t lastUsed;
+    };
+    struct ScaledKey {
+        DerivedKey source;
+        double a, d;
+        bool smooth;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledEntry {
+        ScaledKey key;
+        SurfaceHandle surface;
+        Scaled placement;
+        std::uint64_t lastUsed;
+    };
+    struct Sighting {
+        ScaledKey key;
+        std::uint64_t frame;
+    };
+
+    ScaledEntry* findScaled(const ScaledKey& key);
+    bool seenLastFrame(const ScaledKey& key);
+    Scaled storeScaled(const ScaledKey& key, SurfaceHandle surface, Scaled placement);
+
+    std::vector<Derived> derived_;
+    std::vector<ScaledEntry> scaled_;
+    std::vector<Sighting> sightings_;
+    std::uint64_t frame_ = 1;
+};
+
+// Only the alpha is changed, which painters apply while compositing rather than in a copy.
+inline ColorTransform colorForCopy(const ColorTransform& color) {
+    return color.isAlphaOnly() ? ColorTransform{} : color;
+}
+
+template <class Paint>
+std::optional<SurfaceCache::Scaled> SurfaceCache::scaled(const BitmapData& bitmap, int level, const ColorTransform& color,
+                                                 const Matrix& m, bool smooth, Paint paint) {
+    ScaledKey key{{bitmap.id(), bitmap.version(), level, colorForCopy(color)}, m.a, m.d, smooth};
+    if (ScaledEntry* entry = findScaled(key)) {
+        entry->lastUsed = frame_;
+        return entry->placement;
+    }
+    if (!seenLastFrame(key)) return std::nullopt;
+    // The copy covers the whole pixels the scaled bitmap touches.
+    int x0 = static_cast<int>(std::floor(m.tx)), y0 = static_cast<int>(std::floor(m.ty));
+    int x1 = static_cast<int>(std::ceil(m.tx + m.a * bitmap.width()));
+    int y1 = static_cast<int>(std::ceil(m.ty + m.d * bitmap.height()));
+    constexpr long maxPixels = 8L << 20;
+    if (long(x1 - x0) * (y1 - y0) > maxPixels || x1 <= x0 || y1 <= y0) return std::nullopt;
+    SurfaceHandle surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
+    cairo_t* cr = cairo_create(surface.get());
+    cairo_translate(cr, -x0, -y0);
+    paint(cr);
+    cairo_destroy(cr);
+    return storeScaled(key, std::move(surface), {nullptr, x0, y0, m.tx, m.ty});
+}
+
+}  // namespace rt

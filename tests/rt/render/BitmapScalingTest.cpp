@@ -1,0 +1,86 @@
+#include <algorithm>
+
+#include "RenderFixture.h"
+#include "rt/Bitmap.h"
+
+namespace rt::test {
+namespace {
+
+// A picture with detail at every pixel: one-pixel black and white checks, coloured by position.
+std::shared_ptr<BitmapData> checkerboard(int width, int height) {
+    auto data = std::make_shared<BitmapData>(width, height, false, 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) data->setPixel(x, y, (x + y) % 2 ? 0xFFFFFF : 0x000000);
+    }
+    return data;
+}
+
+struct BitmapScalingTest : RenderFixture {
+    std::shared_ptr<Bitmap> picture = std::make_shared<Bitmap>(checkerboard(240, 240), PixelSnapping::Auto, true);
+    BitmapScalingTest() { stage->addChild(picture); }
+
+    // The largest difference of any channel between the frame and a fresh renderer's drawing.
+    int differenceFromDirectDrawing() {
+        Renderer direct;
+        BitmapData reference(size, size, true, 0);
+        direct.render(*stage, reference);
+        int worst = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                for (int shift : {24, 16, 8, 0}) {
+                    worst = std::max(worst, std::abs(channel(pixel(x, y), shift) - channel(reference.getPixel32(x, y), shift)));
+                }
+            }
+        }
+        return worst;
+    }
+};
+
+TEST_F(BitmapScalingTest, StrongDownscaleDrawsFromAHalvedCopy) {
+    picture->setScale(0.3);
+    render();
+    // Averaged checks are an even grey; sampling the full-size picture would alias to black and white.
+    for (int y = 0; y < 70; y += 7) {
+        for (int x = 0; x < 70; x += 3) EXPECT_NEAR(channel(pixel(x, y), 8), 128, 12) << x << "," << y;
+    }
+}
+
+TEST_F(BitmapScalingTest, SteadyScaleIsDrawnFromACopyThatMatchesDirectDrawing) {
+    picture->setScale(0.667);
+    picture->setX(-13.25);
+    render();
+    EXPECT_EQ(renderer.stats().scaledCacheHits, 0);
+    for (int step = 1; step <= 3; ++step) {
+        picture->setX(picture->x() - 7);  // panning by whole pixels
+        render();
+        EXPECT_EQ(renderer.stats().scaledCacheHits, 1);
+        EXPECT_LE(differenceFromDirectDrawing(), 2) << "step " << step;  // bilinear rounding only
+    }
+}
+
+TEST_F(BitmapScalingTest, ChangingScaleOrPixelsDrawsDirectly) {
+    picture->setScale(0.667);
+    render();
+    render();
+    picture->setScale(0.7);
+    render();
+    EXPECT_EQ(renderer.stats().scaledCacheHits, 0);
+    render();
+    picture->bitmapData()->fillRect({0, 0, 240, 240}, 0xFF00FF00);
+    render();
+    EXPECT_EQ(renderer.stats().scaledCacheHits, 0);
+    expectColor(50, 50, 0x00FF00, 0);
+}
+
+TEST_F(BitmapScalingTest, ColorTransformedBitmap) {
+    auto data = std::make_shared<BitmapData>(10, 10, false, 0x808080);
+    auto tinted = std::make_shared<Bitmap>(data);
+    tinted->setColorTransform({0, 1, 2, 1, 255, 0, 0, 0});
+    tinted->setX(50);
+    stage->addChild(tinted);
+    render();
+    expectColor(55, 5, 0xFF80FF);
+}
+
+}  // namespace
+}  // namespace rt::test
