@@ -17,6 +17,7 @@ struct HostOptions {
     static constexpr int DEFAULT_WIDTH = 1280;
     static constexpr int DEFAULT_HEIGHT = 800;
 
+    std::string title;  // the window's title, set by the program
     int windowWidth = DEFAULT_WIDTH;
     int windowHeight = DEFAULT_HEIGHT;
     bool fullscreen = false;

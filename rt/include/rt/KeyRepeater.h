@@ -23,8 +23,8 @@ public:
 
     // Returns false when the key is already held: a platform repeat, to be ignored.
     bool press(Key key, std::int64_t nowMs);
-    // Returns whether the key was held.
-    bool release(std::uint32_t keyCode);
+    // The key as pressed, when it was held.
+    std::optional<Key> release(std::uint32_t keyCode);
     // The repeats due at nowMs, at most one per held key, in the order the keys were pressed.
     std::vector<Key> due(std::int64_t nowMs);
     // Every held key, in the order pressed; none is held afterwards (focus loss releases them all).

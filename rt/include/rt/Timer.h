@@ -1,6 +1,6 @@
 #pragma once
 // A repeating timer: after start(), a "timer" event every delay ms; with a repeat count of n > 0 it
-// stops after the n-th tick and then sends "timerComplete"; 0 repeats for ever.
+// stops after the n-th tick and then sends "timerComplete"; 0 (or less) repeats for ever.
 //
 // Ticks fire on the main thread in the host's loop pass, at most once per pass: a late tick fires once
 // and the ticks it missed are dropped, while an on-time timer keeps its cadence (start + k * delay).

@@ -11,8 +11,12 @@ bool KeyRepeater::press(Key key, std::int64_t nowMs) {
     return true;
 }
 
-bool KeyRepeater::release(std::uint32_t keyCode) {
-    return std::erase_if(held_, [&](const Held& h) { return h.key.keyCode == keyCode; }) > 0;
+std::optional<KeyRepeater::Key> KeyRepeater::release(std::uint32_t keyCode) {
+    auto found = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.key.keyCode == keyCode; });
+    if (found == held_.end()) return std::nullopt;
+    Key key = found->key;
+    held_.erase(found);
+    return key;
 }
 
 std::vector<KeyRepeater::Key> KeyRepeater::due(std::int64_t nowMs) {

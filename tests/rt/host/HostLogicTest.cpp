@@ -29,8 +29,8 @@ TEST(KeyRepeater, RepeatsAfterHalfASecondThenEveryTenthAndIgnoresPlatformRepeats
     EXPECT_TRUE(repeater.due(2350).empty());
     EXPECT_EQ(repeater.nextDueMs(), 2400);
 
-    EXPECT_TRUE(repeater.release(back.keyCode));
-    EXPECT_FALSE(repeater.release(back.keyCode));
+    EXPECT_EQ(repeater.release(back.keyCode), back);
+    EXPECT_EQ(repeater.release(back.keyCode), std::nullopt);
     EXPECT_TRUE(repeater.due(5000).empty());
     EXPECT_EQ(repeater.nextDueMs(), std::nullopt);
 }

@@ -1,0 +1,125 @@
+#include "rt/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+#include "rt/Clock.h"
+#include "rt/Trace.h"
+#include "sdl/SdlKeys.h"
+#include "sdl/SdlWindow.h"
+
+namespace rt {
+namespace {
+
+std::string keyName(const SDL_Keysym& keysym) {
+    const char* name = SDL_GetScancodeName(keysym.scancode);
+    return *name ? name : "scancode " + std::to_string(keysym.scancode);
+}
+
+}  // namespace
+
+SdlHost::SdlHost(const HostOptions& options) : SdlHost(options, std::make_unique<SdlWindow>(options)) {}
+
+SdlHost::SdlHost(const HostOptions& options, std::unique_ptr<SdlWindow> window)
+    : Host(options, window->stageWidth(), window->stageHeight()), window_(std::move(window)) {}
+
+SdlHost::~SdlHost() = default;
+
+bool SdlHost::opened() const { return window_->opened(); }
+
+int SdlHost::run(const StartFunction& startGame) {
+    if (!opened()) return 1;
+    start(startGame);
+    while (!application().quitRequested()) {
+        runPass();
+        if (!application().quitRequested()) waitUntil(nextDeadlineMs());
+    }
+    return 0;
+}
+
+void SdlHost::waitUntil(std::int64_t deadlineMs) {
+    std::int64_t wait = deadlineMs - getTimer();
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, int(wait));
+}
+
+void SdlHost::pollInput() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event);
+}
+
+void SdlHost::present(const BitmapData& frame) { window_->present(frame); }
+
+void SdlHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: application().quit(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event); break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) input().mouseMove(window_->toStage(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const auto& button = event.button;
+            if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) break;
+            Point at = window_->toStage(button.x, button.y);
+            bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            SDL_CaptureMouse(down ? SDL_TRUE : SDL_FALSE);  // moves and the release outside the window still come
+            down ? input().mouseDown(at) : input().mouseUp(at);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: handleFinger(event); break;
+        case SDL_KEYDOWN:
+            if (event.key.repeat) break;  // the host makes its own repeats
+            if (auto key = translateKey(event.key.keysym)) {
+                pressKey(key->keyCode, key->charCode);
+            } else {
+                trace("[sdl] key \"" + keyName(event.key.keysym) + "\" has no code; ignored");
+            }
+            break;
+        case SDL_KEYUP:
+            if (auto key = translateKey(event.key.keysym)) releaseKey(key->keyCode);
+            break;
+        case SDL_TEXTINPUT: input().textInput(event.text.text); break;
+        default: break;
+    }
+}
+
+void SdlHost::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            fingers_.clear();  // released with every other point; their ends will not count
+            SDL_CaptureMouse(SDL_FALSE);
+            loseFocus();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: gainFocus(); break;
+        case SDL_WINDOWEVENT_LEAVE: input().mouseLeave(); break;
+        default: break;
+    }
+}
+
+void SdlHost::handleFinger(const SDL_Event& event) {
+    const auto& finger = event.tfinger;
+    Point at = window_->fractionToStage(finger.x, finger.y);
+    if (event.type == SDL_FINGERDOWN) {
+        int id = 1;
+        for (const auto& [sdlId, ours] : fingers_) id = std::max(id, ours + 1);
+        fingers_[finger.fingerId] = id;
+        input().touchBegin(id, at);
+        return;
+    }
+    auto found = fingers_.find(finger.fingerId);
+    if (found == fingers_.end()) return;  // began before the window had it
+    if (event.type == SDL_FINGERMOTION) {
+        input().touchMove(found->second, at);
+    } else {
+        input().touchEnd(found->second, at);
+        fingers_.erase(found);
+    }
+}
+
+}  // namespace rt

@@ -1,0 +1,44 @@
+#pragma once
+// The program's window: SDL video, a window, its renderer and the texture that each frame is copied
+// into, shown letterboxed (scaled to fit, centred, black bars) whatever the window's size.
+#include <SDL.h>
+
+#include "rt/HostOptions.h"
+#include "rt/Point.h"
+
+namespace rt {
+
+class BitmapData;
+
+class SdlWindow {
+public:
+    // Opens the window. On failure opened() is false and the reason is on the trace.
+    explicit SdlWindow(const HostOptions& options);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    bool opened() const { return renderer_ != nullptr; }
+    // The stage's size, fixed at start: the window's, or the screen's when full-screen.
+    int stageWidth() const { return stageWidth_; }
+    int stageHeight() const { return stageHeight_; }
+    Uint32 id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+    // A point of the window (in window coordinates, or as fractions of its size) in stage pixels.
+    Point toStage(double windowX, double windowY) const;
+    Point fractionToStage(double fractionX, double fractionY) const;
+
+    void present(const BitmapData& frame);
+
+private:
+    bool fail(const char* what);
+
+    bool videoStarted_ = false;
+    int stageWidth_;
+    int stageHeight_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+};
+
+}  // namespace rt
