@@ -16,14 +16,14 @@ namespace rt {
 enum class TextAlign { Left, Center, Right };
 
 struct TextFormat {
-    std::optional<std::string> font;
-    std::optional<double> size;
-    std::optional<std::uint32_t> color;  // 0xRRGGBB
-    std::optional<bool> bold;
-    std::optional<double> letterSpacing;
-    std::optional<TextAlign> align;
-    std::optional<double> leading;
-    std::optional<std::string> url;  // the target of a link (href); no effect on the look
+    std::optional<std::string> font = {};
+    std::optional<double> size = {};
+    std::optional<std::uint32_t> color = {};  // 0xRRGGBB
+    std::optional<bool> bold = {};
+    std::optional<double> letterSpacing = {};
+    std::optional<TextAlign> align = {};
+    std::optional<double> leading = {};
+    std::optional<std::string> url = {};  // the target of a link (href); no effect on the look
 
     // This format with every property that `over` sets replaced by it.
     TextFormat overlaidWith(const TextFormat& over) const;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <typeindex>
 
 #include "rt/Fonts.h"
 #include "rt/Renderer.h"
@@ -22,8 +21,7 @@ namespace {
 
 void registerPainterOnce() {
     static const bool registered = [] {
-        Renderer::registerPainter(typeid(TextField), [](const DisplayObject& object, cairo_t* cr,
-                                                        const ColorTransform& color) {
+        Renderer::registerPainter<TextField>([](const DisplayObject& object, cairo_t* cr, const ColorTransform& color) {
             static_cast<const TextField&>(object).paint(cr, color);
         });
         return true;

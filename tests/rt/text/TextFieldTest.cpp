@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cairo.h>
-
 #include "rt/BitmapData.h"
 #include "rt/Fonts.h"
 #include "rt/Sprite.h"
@@ -32,13 +30,10 @@ protected:
         return field;
     }
 
-    // How many pixels the field draws with some coverage.
+    // How many pixels the field draws with some coverage, rendered as the renderer draws it.
     static int inkPixels(const TextField& field) {
         BitmapData canvas(static_cast<int>(field.boxWidth()) + 1, static_cast<int>(field.boxHeight()) + 1, true, 0);
-        cairo_t* cr = cairo_create(canvas.surface());
-        field.paint(cr, {});
-        cairo_destroy(cr);
-        canvas.markChanged();
+        canvas.draw(field);
         auto pixels = canvas.pixels();
         int ink = 0;
         for (int y = 0; y < pixels.height; ++y) {

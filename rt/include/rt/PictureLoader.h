@@ -1,0 +1,61 @@
+#pragma once
+// Loads a picture by address and reports, on the main thread, "complete" (bitmapData() is then set)
+// or "ioError" (errorText() says why).
+//
+// Addresses: "app-storage:/path" is a file of the storage directory; "app:/path" or a plain relative
+// path one of the application directory; "http://..." and "https://..." go through the HTTP hook
+// (setHttpFetch), which the runtime's HTTP client installs. Paths are confined to their directory.
+// The event comes from the main loop's next pass (rt/MainLoop.h), never from inside load(); a new
+// load() supersedes one still under way. Keep the loader in a std::shared_ptr: a loader destroyed
+// before its result arrives gets no event.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "rt/EventDispatcher.h"
+#include "rt/PictureDecoder.h"
+#include "rt/Value.h"
+
+namespace rt {
+
+class PictureLoader : public EventDispatcher {
+public:
+    static constexpr std::string_view IO_ERROR = "ioError";
+
+    struct Directories {
+        std::filesystem::path application;
+        std::filesystem::path storage;
+    };
+    static void setDirectories(Directories directories);
+
+    // HOOK for the HTTP client: fetch the address and call `done` once, with the body or nothing on
+    // failure, from any thread. Without a hook, web addresses fail with an ioError.
+    using HttpDone = std::function<void(std::optional<Bytes> body)>;
+    using HttpFetch = std::function<void(const std::string& url, HttpDone done)>;
+    static void setHttpFetch(HttpFetch fetch);
+
+    explicit PictureLoader(PictureLimits limits = {}) : limits_(limits) {}
+
+    void load(std::string_view address);
+
+    const std::shared_ptr<BitmapData>& bitmapData() const { return bitmapData_; }
+    const std::string& errorText() const { return errorText_; }
+
+private:
+    using Outcome = std::variant<std::shared_ptr<BitmapData>, std::string>;  // the picture or the error
+
+    void deliverLater(std::uint64_t loadNumber, std::function<Outcome()> work);
+    void deliver(std::uint64_t loadNumber, Outcome outcome);
+    Outcome fromBytes(const std::string& address, const std::optional<Bytes>& bytes, const std::string& error) const;
+
+    PictureLimits limits_;
+    std::shared_ptr<BitmapData> bitmapData_;
+    std::string errorText_;
+    std::uint64_t loadNumber_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "rt/MainLoop.h"
+#include "rt/PictureLoader.h"
+#include "rt/Trace.h"
+#include "rt/picture/PictureSamples.h"
+
+namespace rt {
+namespace {
+
+class PictureLoaderTest : public ::testing::Test {
+protected:
+    PictureLoaderTest() {
+        samples::writeFile(application_.path() / "icons/logo.png", samples::redPng(12, 10));
+        samples::writeFile(storage_.path() / "ad/7.png", samples::redPng(3, 4));
+        samples::writeFile(application_.path() / "broken.png", "not a picture");
+        PictureLoader::setDirectories({application_.path(), storage_.path()});
+        MainLoop::instance().reset();
+    }
+    ~PictureLoaderTest() override {
+        PictureLoader::setDirectories({});
+        PictureLoader::setHttpFetch(nullptr);
+        MainLoop::instance().reset();
+    }
+
+    // Loads and runs the main loop once; returns the event types the loader sent.
+    std::vector<std::string> loadAndRun(PictureLoader& loader, std::string_view address) {
+        std::vector<std::string> events;
+        loader.addEventListener(Event::COMPLETE, [&](Event& e) { events.push_back(e.type()); });
+        loader.addEventListener(PictureLoader::IO_ERROR, [&](Event& e) { events.push_back(e.type()); });
+        loader.load(address);
+        EXPECT_TRUE(events.empty()) << "nothing arrives inside load()";
+        MainLoop::instance().runPass();
+        loader.removeAllEventListeners();
+        return events;
+    }
+
+    samples::TempFolder application_{"loader-app"};
+    samples::TempFolder storage_{"loader-storage"};
+};
+
+TEST_F(PictureLoaderTest, LoadsFromTheApplicationAndStorageDirectories) {
+    struct Case {
+        const char* address;
+        int width, height;
+    };
+    for (auto [address, width, height] : {Case{"icons/logo.png", 12, 10}, Case{"app:/icons/logo.png", 12, 10},
+                                          Case{"app-storage:/ad/7.png", 3, 4}}) {
+        auto loader = std::make_shared<PictureLoader>();
+        EXPECT_EQ(loadAndRun(*loader, address), std::vector<std::string>{"complete"}) << address;
+        ASSERT_TRUE(loader->bitmapData()) << address;
+        EXPECT_EQ(loader->bitmapData()->width(), width);
+        EXPECT_EQ(loader->bitmapData()->height(), height);
+    }
+}
+
+TEST_F(PictureLoaderTest, FailuresArriveAsIoErrors) {
+    TraceCapture trace;
+    for (const char* address : {"icons/missing.png", "broken.png", "../loader-storage/ad/7.png", "/etc/passwd",
+                                "app-storage:/../x.png", "https://example.org/a.png"}) {
+        auto loader = std::make_shared<PictureLoader>();
+        EXPECT_EQ(loadAndRun(*loader, address), std::vector<std::string>{"ioError"}) << address;
+        EXPECT_FALSE(loader->bitmapData());
+        EXPECT_NE(loader->errorText().find(address), std::string::npos) << loader->errorText();
+    }
+}
+
+TEST_F(PictureLoaderTest, WebAddressesGoThroughTheHttpHook) {
+    std::vector<std::string> asked;
+    PictureLoader::setHttpFetch([&](const std::string& url, PictureLoader::HttpDone done) {
+        asked.push_back(url);
+        done(url.ends_with("good.png") ? std::optional(samples::redPng(5, 6)) : std::nullopt);
+    });
+    auto loader = std::make_shared<PictureLoader>();
+    EXPECT_EQ(loadAndRun(*loader, "http://127.0.0.1/good.png"), std::vector<std::string>{"complete"});
+    EXPECT_EQ(loader->bitmapData()->width(), 5);
+    EXPECT_EQ(loadAndRun(*loader, "https://127.0.0.1/bad.png"), std::vector<std::string>{"ioError"});
+    EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST_F(PictureLoaderTest, ALaterLoadSupersedesAnEarlierOne) {
+    auto loader = std::make_shared<PictureLoader>();
+    std::vector<int> widths;
+    loader->addEventListener(Event::COMPLETE, [&](Event&) { widths.push_back(loader->bitmapData()->width()); });
+    loader->load("icons/logo.png");
+    loader->load("app-storage:/ad/7.png");
+    MainLoop::instance().runPass();
+    EXPECT_EQ(widths, std::vector<int>{3});
+}
+
+TEST_F(PictureLoaderTest, ALoaderGoneBeforeItsResultGetsNothing) {
+    bool called = false;
+    {
+        auto loader = std::make_shared<PictureLoader>();
+        loader->addEventListener(Event::COMPLETE, [&](Event&) { called = true; });
+        loader->load("icons/logo.png");
+    }
+    MainLoop::instance().runPass();
+    EXPECT_FALSE(called);
+}
+
+}  // namespace
+}  // namespace rt
