@@ -5,33 +5,17 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <numbers>
 #include <string>
 
+#include "art/SvgDrawing.h"
 #include "art/SvgGradient.h"
 #include "art/SvgPathData.h"
+#include "art/SvgShapes.h"
 #include "art/SvgValues.h"
 #include "rt/Trace.h"
 
 namespace rt::svg {
 namespace {
-
-struct Paint {
-    enum class Kind { None, Color, Gradient };
-    Kind kind = Kind::None;
-    std::uint32_t rgb = 0;
-    const Gradient* gradient = nullptr;
-};
-
-// The inherited properties.
-struct Style {
-    Paint fill{Paint::Kind::Color, 0, nullptr};
-    double fillOpacity = 1;
-    bool evenOdd = false;
-    Paint stroke;
-    double strokeWidth = 1;
-    double strokeOpacity = 1;
-};
 
 // The properties that belong to one element only.
 struct Own {
@@ -268,7 +252,7 @@ private:
         node.alpha = own.opacity;
         node.visible = own.visible;
         if (geometry) {
-            draw(node.graphics, *geometry, style, fillable);
+            drawShape(node.graphics, *geometry, style, fillable);
         } else {
             node.group = true;
             readChildren(element, style, node);
@@ -294,9 +278,8 @@ private:
         }
         if (tag == "line") {
             fillable = false;
-            Graphics::Subpath line{{length(element, "x1", 0), length(element, "y1", 0)}, {}};
-            line.segments.push_back({{}, {}, {length(element, "x2", 0), length(element, "y2", 0)}, false});
-            return Graphics::Path{line};
+            return line({length(element, "x1", 0), length(element, "y1", 0)},
+                        {length(element, "x2", 0), length(element, "y2", 0)});
         }
         if (tag == "polyline" || tag == "polygon") return polyline(element, tag == "polygon");
         report(element, "is not supported; skipped");
@@ -304,41 +287,8 @@ private:
     }
 
     Graphics::Path rectangle(const pugi::xml_node& element) const {
-        double x = length(element, "x", 0), y = length(element, "y", 0);
-        double w = length(element, "width", 0), h = length(element, "height", 0);
-        if (!(w > 0 && h > 0)) return {};
-        double rx = length(element, "rx", -1), ry = length(element, "ry", -1);
-        if (rx < 0) rx = std::max(ry, 0.0);
-        if (ry < 0) ry = rx;
-        rx = std::min(rx, w / 2);
-        ry = std::min(ry, h / 2);
-        Graphics::Subpath outline{{x + rx, y}, {}};
-        auto lineTo = [&outline](double px, double py) { outline.segments.push_back({{}, {}, {px, py}, false}); };
-        auto corner = [&](Point from, double px, double py) {
-            if (rx > 0 && ry > 0) appendArc(outline, from, rx, ry, 0, false, true, {px, py});
-            else lineTo(px, py);
-        };
-        lineTo(x + w - rx, y);
-        corner({x + w - rx, y}, x + w, y + ry);
-        lineTo(x + w, y + h - ry);
-        corner({x + w, y + h - ry}, x + w - rx, y + h);
-        lineTo(x + rx, y + h);
-        corner({x + rx, y + h}, x, y + h - ry);
-        lineTo(x, y + ry);
-        corner({x, y + ry}, x + rx, y);
-        return {outline};
-    }
-
-    static Graphics::Path ellipse(double cx, double cy, double rx, double ry) {
-        if (!(rx > 0 && ry > 0)) return {};
-        Graphics::Subpath outline{{cx + rx, cy}, {}};
-        const Point quarters[] = {{cx, cy + ry}, {cx - rx, cy}, {cx, cy - ry}, {cx + rx, cy}};
-        Point from = outline.start;
-        for (Point to : quarters) {
-            appendArc(outline, from, rx, ry, 0, false, true, to);
-            from = to;
-        }
-        return {outline};
+        return roundedRectangle(length(element, "x", 0), length(element, "y", 0), length(element, "width", 0),
+                                length(element, "height", 0), length(element, "rx", -1), length(element, "ry", -1));
     }
 
     Graphics::Path polyline(const pugi::xml_node& element, bool closed) const {
@@ -347,103 +297,7 @@ private:
             report(element, "has an odd number of coordinates; the last one is skipped");
             numbers.pop_back();
         }
-        if (numbers.size() < 4) return {};
-        Graphics::Subpath outline{{numbers[0], numbers[1]}, {}};
-        for (std::size_t i = 2; i < numbers.size(); i += 2) outline.segments.push_back({{}, {}, {numbers[i], numbers[i + 1]}, false});
-        if (closed) outline.segments.push_back({{}, {}, outline.start, false});
-        return {outline};
-    }
-
-    // --- drawing -----------------------------------------------------------------------------------
-
-    static void drawSubpath(Graphics& graphics, const Graphics::Subpath& subpath) {
-        graphics.moveTo(subpath.start.x, subpath.start.y);
-        for (const auto& s : subpath.segments) {
-            if (s.curve) graphics.cubicCurveTo(s.c1.x, s.c1.y, s.c2.x, s.c2.y, s.to.x, s.to.y);
-            else graphics.lineTo(s.to.x, s.to.y);
-        }
-    }
-
-    // Twice the signed area enclosed by the subpath's points; its sign tells the direction.
-    static double signedArea(const Graphics::Subpath& subpath) {
-        double area = 0;
-        Point previous = subpath.start;
-        for (const auto& s : subpath.segments) {
-            area += previous.x * s.to.y - s.to.x * previous.y;
-            previous = s.to;
-        }
-        return area + previous.x * subpath.start.y - subpath.start.x * previous.y;
-    }
-
-    static bool allRunOneWay(const Graphics::Path& path) {
-        bool anyPositive = false, anyNegative = false;
-        for (const auto& subpath : path) {
-            double area = signedArea(subpath);
-            anyPositive |= area > 0;
-            anyNegative |= area < 0;
-        }
-        return !(anyPositive && anyNegative);
-    }
-
-    // The control points' bounds, which hold the curve.
-    static Rectangle controlBounds(const Graphics::Path& path) {
-        double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-        auto add = [&](Point p) {
-            left = std::min(left, p.x), top = std::min(top, p.y);
-            right = std::max(right, p.x), bottom = std::max(bottom, p.y);
-        };
-        for (const auto& subpath : path) {
-            add(subpath.start);
-            for (const auto& s : subpath.segments) {
-                add(s.to);
-                if (s.curve) add(s.c1), add(s.c2);
-            }
-        }
-        return path.empty() ? Rectangle{} : Rectangle::fromEdges(left, top, right, bottom);
-    }
-
-    static std::optional<Graphics::Fill> fillOf(const Paint& paint, double opacity, const Graphics::Path& path) {
-        switch (paint.kind) {
-            case Paint::Kind::Color: return Graphics::SolidFill{paint.rgb, opacity};
-            case Paint::Kind::Gradient: return gradientFill(*paint.gradient, controlBounds(path), opacity);
-            default: return std::nullopt;
-        }
-    }
-
-    static void beginFill(Graphics& graphics, const Graphics::Fill& fill) {
-        if (auto* solid = std::get_if<Graphics::SolidFill>(&fill)) {
-            graphics.beginFill(solid->color, solid->alpha);
-        } else {
-            const auto& pattern = std::get<Graphics::BitmapFill>(fill);
-            graphics.beginBitmapFill(pattern.bitmap, pattern.matrix, pattern.repeat, pattern.smooth);
-        }
-    }
-
-    static void draw(Graphics& graphics, const Graphics::Path& path, const Style& style, bool fillable) {
-        if (path.empty()) return;
-        auto fill = fillable ? fillOf(style.fill, style.fillOpacity, path) : std::nullopt;
-        if (fill) {
-            bool separately = !style.evenOdd && path.size() > 1 && allRunOneWay(path);
-            if (separately) {
-                for (const auto& subpath : path) {
-                    beginFill(graphics, *fill);
-                    drawSubpath(graphics, subpath);
-                    graphics.endFill();
-                }
-            } else {
-                beginFill(graphics, *fill);
-                for (const auto& subpath : path) drawSubpath(graphics, subpath);
-                graphics.endFill();
-            }
-        }
-        if (style.stroke.kind != Paint::Kind::None && style.strokeWidth > 0) {
-            std::uint32_t rgb = style.stroke.kind == Paint::Kind::Color ? style.stroke.rgb
-                                : style.stroke.gradient->stops.empty() ? 0
-                                                                       : style.stroke.gradient->stops.front().rgb;
-            graphics.lineStyle(style.strokeWidth, rgb, style.strokeOpacity);
-            for (const auto& subpath : path) drawSubpath(graphics, subpath);
-            graphics.lineStyle();
-        }
+        return svg::polyline(numbers, closed);
     }
 
     // --- the document's viewport -------------------------------------------------------------------

@@ -88,3 +88,9 @@ std::string Fonts::resolveFamily(std::string_view family) {
 unsigned Fonts::generation() { return currentGeneration; }
 
 }  // namespace rt
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig keeps what it loaded (the configuration, the application fonts) for the life of the
+// process and frees part of it out of reach of LeakSanitizer; those blocks are no leak of ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
