@@ -2,7 +2,9 @@
 // the one-line system readout.
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 
 #include "../EngineTest.h"
 #include "engine/debug/OStats.h"
@@ -20,6 +22,11 @@ protected:
 
     static std::string TextOf(const rt::DisplayObjectContainer& overlay) {
         return std::static_pointer_cast<rt::TextField>(overlay.getChildAt(0))->text();
+    }
+    // The text after a leading number of bytes; "?" when it does not start with one.
+    static std::string AfterBytes(const std::string& text) {
+        auto digits = std::find_if(text.begin(), text.end(), [](unsigned char c) { return !std::isdigit(c); });
+        return digits == text.begin() ? "?" : std::string(digits, text.end());
     }
     // Frames 20 ms apart for a little over one second.
     void RunASecond() {
@@ -39,7 +46,9 @@ TEST_F(Overlays, StatsShowTheSecondsFramesAndPlotThem) {
     RunASecond();
     std::string text = TextOf(*stats);
     EXPECT_TRUE(text.starts_with("FPS: 51 / 60\nMS: 20\nMEM: ")) << text;
-    EXPECT_TRUE(std::regex_search(text, std::regex("\nMAX: [0-9.]+$"))) << text;
+    auto max = text.find("\nMAX: ");
+    ASSERT_NE(max, std::string::npos) << text;
+    EXPECT_FALSE(std::isnan(rt::stringToNumber(text.substr(max + 6)))) << text;
 
     auto graph = std::static_pointer_cast<rt::Bitmap>(stats->getChildAt(1))->bitmapData();
     int dots = 0;
@@ -86,10 +95,10 @@ TEST_F(Overlays, TheSystemLineShowsMemoryAverageFrameRateAndUserTexts) {
     stage_->addChild(line);
     EXPECT_FALSE(line->mouseEnabled());
     FrameAfter(20);
-    EXPECT_TRUE(std::regex_match(TextOf(*line), std::regex("[0-9]+  60 \\| a  c"))) << TextOf(*line);
+    EXPECT_EQ(AfterBytes(TextOf(*line)), "  60 | a  c") << "no average before the first second";
     for (int i = 0; i < 48; ++i) FrameAfter(20);
     FrameAfter(30);  // 1010 ms over 50 frames
-    EXPECT_TRUE(std::regex_match(TextOf(*line), std::regex("[1-9][0-9]* 20\\.2 60 \\| a  c"))) << TextOf(*line);
+    EXPECT_EQ(AfterBytes(TextOf(*line)), " 20.2 60 | a  c");
     OSystem::iUserText.clear();
     OSystem::iUserText2.clear();
 }
