@@ -46,7 +46,8 @@ public:
         template <class T>
         static std::shared_ptr<T> As(std::string_view name, const Element& element) {
             auto typed = std::dynamic_pointer_cast<T>(element);
-            if (!typed) throw std::logic_error("the element for the field \"" + std::string(name) + "\" is of another kind");
+            if (!typed)
+                throw std::logic_error("the element for the field \"" + std::string(name) + "\" is of another kind");
             return typed;
         }
 

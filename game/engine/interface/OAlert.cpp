@@ -14,7 +14,7 @@ void OAlert::Init() {
     ODialog::Init();
 }
 
-bool OAlert::BindField(std::string_view name, std::size_t index, const std::shared_ptr<rt::DisplayObject>& element) {
+bool OAlert::BindField(std::string_view name, std::size_t index, const Element& element) {
     static const FieldTable<OAlert> fields{{"iButtons", &OAlert::iButtons}};
     return fields.Bind(*this, name, index, element) || ODialog::BindField(name, index, element);
 }

@@ -22,7 +22,7 @@ public:
     std::vector<std::shared_ptr<rt::DisplayObject>> iButtons;
 
 protected:
-    bool BindField(std::string_view name, std::size_t index, const std::shared_ptr<rt::DisplayObject>& element) override;
+    bool BindField(std::string_view name, std::size_t index, const Element& element) override;
 
 private:
     // The window id of a button, when the sender is one that has an id.

@@ -16,6 +16,16 @@ namespace {
 constexpr std::int64_t LOGIC_FRAMES_PER_SECOND = 60;
 constexpr std::int64_t MAX_LOGIC_FRAMES = 4;
 
+// The pointer handlers, in the order they are registered.
+struct PointerHandler {
+    std::string_view type;
+    void (OIObject::*handle)(rt::Event&);
+};
+const PointerHandler POINTER_HANDLERS[] = {{rt::MouseEvent::ROLL_OVER, &OIObject::OnRollOver},
+                                           {rt::MouseEvent::ROLL_OUT, &OIObject::OnRollOut},
+                                           {rt::MouseEvent::MOUSE_DOWN, &OIObject::OnMouseDown},
+                                           {rt::MouseEvent::MOUSE_UP, &OIObject::OnMouseUp}};
+
 // Locks or unlocks the windows inside a container: a window is handed the call (it passes it on to
 // its own content), any other container is searched the same way.
 void ForWindowsInside(const rt::DisplayObjectContainer& container, void (OIObject::*call)()) {
@@ -77,14 +87,13 @@ void OIObject::prPress(bool press) {
 }
 
 void OIObject::Free() {
-    for (auto* id : {&pointerListeners_[0], &pointerListeners_[1], &pointerListeners_[2], &pointerListeners_[3],
-                     &logicListener_, &animatorListener_}) {
-        removeEventListener(std::exchange(*id, 0));
-    }
+    for (auto& id : pointerListeners_) removeEventListener(std::exchange(id, 0));
+    removeEventListener(std::exchange(logicListener_, 0));
+    removeEventListener(std::exchange(animatorListener_, 0));
     OSprite::Free();
     if (iAManager) iAManager->Free();
     iAManager.reset();
-    iFreed = true;
+    freed_ = true;
 }
 
 void OIObject::OnEnterFrame(rt::Event& event) {
@@ -98,7 +107,7 @@ void OIObject::CatchUp(rt::Event& event) {
     lastFrameTime = now;
     isSkiped = true;
     // A step that frees the object ends the catch-up: a freed object has no logic left to run.
-    for (std::int64_t i = 1; i < frames && !iFreed; ++i) {
+    for (std::int64_t i = 1; i < frames && !freed_; ++i) {
         OnEnterFrame(event);
         StepAnimators();
     }
@@ -109,13 +118,10 @@ void OIObject::Init() {
     BuildRows();
     if (!iAParams.isNullish()) iAManager = std::make_unique<OAnimatorManager>(this);
     ListenForLogic();
-    const std::string_view pointerTypes[] = {rt::MouseEvent::ROLL_OVER, rt::MouseEvent::ROLL_OUT,
-                                             rt::MouseEvent::MOUSE_DOWN, rt::MouseEvent::MOUSE_UP};
-    void (OIObject::*handlers[])(rt::Event&) = {&OIObject::OnRollOver, &OIObject::OnRollOut, &OIObject::OnMouseDown,
-                                               &OIObject::OnMouseUp};
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < std::size(POINTER_HANDLERS); ++i) {
         pointerListeners_[i] =
-            addEventListener(pointerTypes[i], [this, handler = handlers[i]](rt::Event& e) { (this->*handler)(e); });
+            addEventListener(POINTER_HANDLERS[i].type,
+                             [this, handle = POINTER_HANDLERS[i].handle](rt::Event& e) { (this->*handle)(e); });
     }
     animatorListener_ = addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { StepAnimators(); });
 }
@@ -128,7 +134,8 @@ void OIObject::BuildRows() {
 void OIObject::BuildRow(const rt::Value& row) {
     auto element = ElementRow::Build(row);
     const rt::Value& name = ElementRow::Name(row);
-    if (!name.isNullish() && !name.isString()) throw std::logic_error("element row name " + name.describe() + " is no text");
+    if (!name.isNullish() && !name.isString())
+        throw std::logic_error("element row name " + name.describe() + " is no text");
     if (name.isString() && !name.asString().empty()) {
         int index = ElementRow::Index(row);
         if (index < 0) throw std::logic_error("element row for \"" + name.asString() + "\" has a negative index");
@@ -150,7 +157,8 @@ void OIObject::BuildRow(const rt::Value& row) {
 void OIObject::PosCenter(double width, double height) {
     rt::Rectangle bounds = getBounds(this);
     double left = OGlobal::ToLocal(bounds.x), top = OGlobal::ToLocal(bounds.y);
-    Pos(OGlobal::ScaleFloor((width - prWidth() - 2 * left) / 2), OGlobal::ScaleFloor((height - prHeight() - 2 * top) / 2));
+    Pos(OGlobal::ScaleFloor((width - prWidth() - 2 * left) / 2),
+        OGlobal::ScaleFloor((height - prHeight() - 2 * top) / 2));
 }
 
 void OIObject::SetVisible(bool visible) {
@@ -173,7 +181,7 @@ void OIObject::Lock() {
 }
 
 void OIObject::Unlock() {
-    if (isHasEnterFrameListener && iCanLockEnterFrame && !iFreed) {
+    if (isHasEnterFrameListener && iCanLockEnterFrame && !freed_) {
         lastFrameTime = rt::getTimer();
         ListenForLogic();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -99,9 +100,8 @@ protected:
     // Binds the element of a row named `name` to the field of that name, at index for a list field.
     // Returns false when the class has no such field; a class with fields checks its own table
     // (FieldTable) and then asks its base.
-    virtual bool BindField(std::string_view name, std::size_t index, const std::shared_ptr<rt::DisplayObject>& element) {
-        return false;
-    }
+    using Element = std::shared_ptr<rt::DisplayObject>;
+    virtual bool BindField(std::string_view name, std::size_t index, const Element& element) { return false; }
 
     rt::Value iParam;
     rt::Value iAParams;
@@ -127,7 +127,7 @@ private:
     bool iCanLockEnterFrame = true;
     std::int64_t lastFrameTime = 0;
     bool isSkiped = false;
-    bool iFreed = false;
+    bool freed_ = false;
     int iTrigger = trVisible | trActive;
 
     rt::EventDispatcher::ListenerId logicListener_ = 0;

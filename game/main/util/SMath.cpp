@@ -57,7 +57,7 @@ std::vector<rt::Point> SMath::getPointTraect(double x1, double y1, double x2, do
     rt::Point centre = (first + second) * 0.5;
     double halfChord = rt::Point::distance(first, second) / 2;
     rt::Point along = (second - first) * (1 / (2 * halfChord));  // unit vector from first to second
-    rt::Point left{along.y, -along.x};                            // its left on a y-down screen
+    rt::Point left{along.y, -along.x};                           // its left on a y-down screen
     std::vector<rt::Point> result;
     for (int k = 0; k <= n; ++k) {
         double angle = k * pi / n;
@@ -86,8 +86,7 @@ bool SMath::isKrestLine(double x1, double y1, double x2, double y2, double x3, d
     if (y == y1) y = second.k * x + second.b;
     auto r = [](double v) { return RoundTo(v, 4); };
     x = r(x), y = r(y);
-    return within(x, r(x1), r(x2)) && within(x, r(x3), r(x4)) && within(y, r(y1), r(y2)) &&
-           within(y, r(y3), r(y4));
+    return within(x, r(x1), r(x2)) && within(x, r(x3), r(x4)) && within(y, r(y1), r(y2)) && within(y, r(y3), r(y4));
 }
 
 rt::Point SMath::getPointKrestLine(double x1, double y1, double x2, double y2, double x3, double y3, double x4,

@@ -58,8 +58,8 @@ struct AnimatorMaker {
 
     template <class Kind>
     static const rt::Value& Of() {
-        static const rt::Value maker = rt::Function(AnimatorMaker{
-            [](const rt::Value& params, OIObject* target) -> std::unique_ptr<OAnimator> {
+        static const rt::Value maker =
+            rt::Function(AnimatorMaker{[](const rt::Value& params, OIObject* target) -> std::unique_ptr<OAnimator> {
                 return std::make_unique<Kind>(params, target);
             }});
         return maker;

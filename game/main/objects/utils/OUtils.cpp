@@ -8,9 +8,7 @@
 
 namespace {
 
-bool isKept(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ';
-}
+bool isKept(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' '; }
 
 // Byte length of the first `count` characters of UTF-8 text.
 std::size_t headBytes(std::string_view text, std::size_t count) {
@@ -23,7 +21,8 @@ std::size_t headBytes(std::string_view text, std::size_t count) {
 }
 
 std::size_t characterCount(std::string_view text) {
-    return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    return std::count_if(text.begin(), text.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 class TextMeasure {

@@ -1,10 +1,9 @@
 // Global state: the design scale and viewport for common screens, the pixel snap, the application
 // name, the operating system, the modal lock with its overlay, and the effect cache map.
-#include "engine/core/OGlobal.h"
-
 #include <gtest/gtest.h>
 
 #include "../EngineTest.h"
+#include "engine/core/OGlobal.h"
 #include "rt/InputRouter.h"
 #include "rt/MouseEvent.h"
 #include "rt/Sprite.h"
@@ -72,7 +71,7 @@ TEST_F(OGlobalTest, DefineOSLooksForDeviceNamesInAnyCase) {
         const char* os;
         int result;
     } cases[] = {
-        {"iPhone OS 6.1", OGlobal::OS_iOS}, {"IPAD", OGlobal::OS_iOS},     {"Linux 5.10", OGlobal::OS_Android},
+        {"iPhone OS 6.1", OGlobal::OS_iOS}, {"IPAD", OGlobal::OS_iOS},          {"Linux 5.10", OGlobal::OS_Android},
         {"LINUX", OGlobal::OS_Android},     {"Windows 7", OGlobal::OS_unknown}, {"", OGlobal::OS_unknown},
     };
     for (auto c : cases) EXPECT_EQ(OGlobal::defineOS(c.os), c.result) << c.os;

@@ -1,9 +1,8 @@
 // Positioned containers in design units, the container maker and freeing through plain containers.
-#include "engine/display/OSprite.h"
-
 #include <gtest/gtest.h>
 
 #include "../EngineTest.h"
+#include "engine/display/OSprite.h"
 #include "rt/Shape.h"
 
 namespace {
@@ -32,7 +31,8 @@ TEST_F(OSpriteTest, DesignUnitsTimesTheScaleAreDisplayPixels) {
 
 TEST_F(OSpriteTest, MakeAddsEachChildSpecInOrderAndPlacesTheContainer) {
     rt::Value specs = rt::Value::array({rt::Value::array({Rect(), 10, 10}), rt::Value::array({Rect(), 20, 10})});
-    auto built = std::dynamic_pointer_cast<OSprite>(ElementRow::Build(rt::Value::array({OSprite::Make(), specs, 5, 6, "ignored", 0, false})));
+    auto built = std::dynamic_pointer_cast<OSprite>(
+        ElementRow::Build(rt::Value::array({OSprite::Make(), specs, 5, 6, "ignored", 0, false})));
     ASSERT_TRUE(built);
     ASSERT_EQ(built->numChildren(), 2);
     EXPECT_DOUBLE_EQ(built->getChildAt(1)->width(), 20);

@@ -29,7 +29,9 @@ protected:
 
     static rt::Value ButtonRow(int index) { return rt::Value::array({Rect(), 100, 40, "iButtons", index, true}); }
     static rt::Value PanelRow() { return rt::Value::array({Rect(), 300, 200, nullptr, 0, true}); }
-    static rt::Value Button(const std::shared_ptr<OAlert>& alert, int index) { return rt::Value(alert->iButtons.at(index)); }
+    static rt::Value Button(const std::shared_ptr<OAlert>& alert, int index) {
+        return rt::Value(alert->iButtons.at(index));
+    }
     // The two-button confirmation of deleting a player.
     static std::shared_ptr<OAlert> Confirm() {
         return New<OAlert>(rt::Value::array({PanelRow(), ButtonRow(0), ButtonRow(1)}),
@@ -59,8 +61,8 @@ TEST_F(Dialogs, ADialogCentresItsContentNotItsOrigin) {
         int stageWidth, stageHeight;
         double x;
     } cases[] = {{800, 600, 130}, {1024, 768, 166 / 1.28}};
-    rt::Value content = rt::Value::array(
-        {rt::Value::array({OSprite::Make(), rt::Value::array({rt::Value::array({Rect(), 500, 100})}), 20, 0, nullptr, 0, true})});
+    rt::Value content = rt::Value::array({rt::Value::array(
+        {OSprite::Make(), rt::Value::array({rt::Value::array({Rect(), 500, 100})}), 20, 0, nullptr, 0, true})});
     for (auto c : cases) {
         SCOPED_TRACE(c.stageWidth);
         UseStage(c.stageWidth, c.stageHeight);
@@ -125,7 +127,8 @@ TEST_F(Dialogs, WithoutIdsAnyPressOnlyHides) {
 }
 
 TEST_F(Dialogs, PressesThatAreNoButtonWithAnIdLeaveTheAlertOpen) {
-    auto alert = New<OAlert>(rt::Value::array({PanelRow(), ButtonRow(0), ButtonRow(1)}), std::vector<int>{miLastWindow});
+    auto alert =
+        New<OAlert>(rt::Value::array({PanelRow(), ButtonRow(0), ButtonRow(1)}), std::vector<int>{miLastWindow});
     auto stranger = New<OIObject>();
     for (const rt::Value& sender : {rt::Value(std::static_pointer_cast<rt::DisplayObject>(stranger)), Button(alert, 1),
                                     rt::Value(miLastWindow), rt::Value()}) {

@@ -26,9 +26,10 @@ public:
     std::shared_ptr<OIObject> iGroup;
 
 protected:
-    bool BindField(std::string_view name, std::size_t index, const std::shared_ptr<rt::DisplayObject>& element) override {
-        static const FieldTable<FieldsWindow> fields{
-            {"iTitle", &FieldsWindow::iTitle}, {"iButtons", &FieldsWindow::iButtons}, {"iGroup", &FieldsWindow::iGroup}};
+    bool BindField(std::string_view name, std::size_t index, const Element& element) override {
+        static const FieldTable<FieldsWindow> fields{{"iTitle", &FieldsWindow::iTitle},
+                                                     {"iButtons", &FieldsWindow::iButtons},
+                                                     {"iGroup", &FieldsWindow::iGroup}};
         return fields.Bind(*this, name, index, element) || OWindow::BindField(name, index, element);
     }
 };
@@ -40,13 +41,17 @@ protected:
     }
     static rt::Value GroupRow(rt::Value rows, rt::Value set, double x, double y, rt::Value name = nullptr,
                               bool visible = true) {
-        return rt::Value::array({OInterface::OIObjectMake(), std::move(rows), std::move(set), x, y, std::move(name), 0, visible});
+        return rt::Value::array(
+            {OInterface::OIObjectMake(), std::move(rows), std::move(set), x, y, std::move(name), 0, visible});
     }
-    static double WidthOf(const std::shared_ptr<rt::DisplayObject>& object) { return object->width() / OGlobal::Scale(); }
+    static double WidthOf(const std::shared_ptr<rt::DisplayObject>& object) {
+        return object->width() / OGlobal::Scale();
+    }
 };
 
 TEST_F(ElementRows, RowsBecomeChildrenInOrderWithTheirVisibilityAndNames) {
-    auto window = New<FieldsWindow>(rt::Value::array({RectRow(10), RectRow(20, nullptr, 0, false), RectRow(30, "iTitle")}));
+    auto window =
+        New<FieldsWindow>(rt::Value::array({RectRow(10), RectRow(20, nullptr, 0, false), RectRow(30, "iTitle")}));
     ASSERT_EQ(window->numChildren(), 3);
     EXPECT_DOUBLE_EQ(WidthOf(window->getChildAt(0)), 10);
     EXPECT_DOUBLE_EQ(WidthOf(window->getChildAt(2)), 30);
@@ -56,8 +61,8 @@ TEST_F(ElementRows, RowsBecomeChildrenInOrderWithTheirVisibilityAndNames) {
 }
 
 TEST_F(ElementRows, AListFieldTakesElementsByIndexInAnyRowOrder) {
-    auto window = New<FieldsWindow>(rt::Value::array({RectRow(11, "iButtons", 1), RectRow(10, "iButtons", 0),
-                                                      RectRow(13, "iButtons", 3)}));
+    auto window = New<FieldsWindow>(
+        rt::Value::array({RectRow(11, "iButtons", 1), RectRow(10, "iButtons", 0), RectRow(13, "iButtons", 3)}));
     ASSERT_EQ(window->iButtons.size(), 4u);
     EXPECT_EQ(window->iButtons[1], window->getChildAt(0));
     EXPECT_EQ(window->iButtons[0], window->getChildAt(1));
@@ -73,7 +78,8 @@ TEST_F(ElementRows, ALaterRowOfTheSameNameReplacesTheEarlier) {
 
 TEST_F(ElementRows, AGroupIsPlacedAndItsRowsLieRelativeToIt) {
     UseStage(1024, 768);
-    rt::Value inner = rt::Value::array({rt::Value::array({OSprite::Make(), rt::Value::array({rt::Value::array({Rect(), 5, 5})}), 10, 20, nullptr, 0, true})});
+    rt::Value inner = rt::Value::array({rt::Value::array(
+        {OSprite::Make(), rt::Value::array({rt::Value::array({Rect(), 5, 5})}), 10, 20, nullptr, 0, true})});
     auto window = New<FieldsWindow>(rt::Value::array({GroupRow(inner, nullptr, 660, 50, "iGroup")}));
     ASSERT_TRUE(window->iGroup);
     EXPECT_EQ(window->iGroup->prX(), 660);
@@ -86,7 +92,8 @@ TEST_F(ElementRows, AGroupIsPlacedAndItsRowsLieRelativeToIt) {
 }
 
 TEST_F(ElementRows, AGroupWithoutAnimatorsShowsAndHidesAtOnce) {
-    auto window = New<FieldsWindow>(rt::Value::array({GroupRow(rt::Value::array({RectRow(10)}), nullptr, 0, 0, "iGroup")}));
+    auto window =
+        New<FieldsWindow>(rt::Value::array({GroupRow(rt::Value::array({RectRow(10)}), nullptr, 0, 0, "iGroup")}));
     window->iGroup->prVisible(false);
     EXPECT_FALSE(window->iGroup->visible());
     EXPECT_FALSE(window->iGroup->prAnimation());
@@ -134,13 +141,14 @@ TEST_F(ElementRows, DefectsOfTheTablesFailLoudly) {
         const char* message;
     } cases[] = {
         {"unknown field", rt::Value::array({RectRow(10, "iMissing")}), "iMissing"},
-        {"named row in a group", rt::Value::array({GroupRow(rt::Value::array({RectRow(10, "iTitle")}), nullptr, 0, 0)}), "iTitle"},
+        {"named row in a group", rt::Value::array({GroupRow(rt::Value::array({RectRow(10, "iTitle")}), nullptr, 0, 0)}),
+         "iTitle"},
         {"field of another kind", rt::Value::array({RectRow(10, "iGroup")}), "iGroup"},
         {"no trailing cells", rt::Value::array({rt::Value::array({Rect(), 10, 10})}), "lacks"},
         {"no maker", rt::Value::array({rt::Value::array({"Rect", 10, 10, nullptr, 0, true})}), "no maker"},
         {"maker without object",
-         rt::Value::array({rt::Value::array({rt::Function([](std::span<const rt::Value>) { return rt::Value(7); }),
-                                             nullptr, 0, true})}),
+         rt::Value::array({rt::Value::array(
+             {rt::Function([](std::span<const rt::Value>) { return rt::Value(7); }), nullptr, 0, true})}),
          "no display object"},
     };
     for (const auto& c : cases) {

@@ -1,12 +1,11 @@
 // Interface objects once built: frame catch-up, triggers and pointer input, the lock, freeing, and
 // the animation state seen through children.
-#include "engine/interface/OIObject.h"
-
 #include <gtest/gtest.h>
 
 #include "../EngineTest.h"
 #include "StepLog.h"
 #include "engine/interface/ODialog.h"
+#include "engine/interface/OIObject.h"
 #include "engine/interface/OInterface.h"
 #include "engine/interface/OWindow.h"
 #include "engine/interface/animators/OAnimatorManager.h"

@@ -1,13 +1,12 @@
 // The math library: angles, rounding, polylines and curves, segment crossings, the polygon test and
 // the random draws, with the quirks the game's data was written against.
-#include "main/util/SMath.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <numbers>
 #include <vector>
 
+#include "main/util/SMath.h"
 #include "rt/Random.h"
 
 namespace {
@@ -31,9 +30,8 @@ TEST(SMath, AtanCoversTheFullTurnExceptStraightUp) {
     struct Case {
         double x, y, angle;
     } cases[] = {
-        {0, 0, 0},           {1, 0, 0},           {-1, 0, pi},         {0, 1, pi / 2},
-        {0, -1, -pi / 2},    {1, 1, pi / 4},      {-1, 1, 3 * pi / 4}, {-1, -1, 5 * pi / 4},
-        {1, -1, 7 * pi / 4}, {2, 2 * std::sqrt(3.0), pi / 3},
+        {0, 0, 0},      {1, 0, 0},           {-1, 0, pi},          {0, 1, pi / 2},      {0, -1, -pi / 2},
+        {1, 1, pi / 4}, {-1, 1, 3 * pi / 4}, {-1, -1, 5 * pi / 4}, {1, -1, 7 * pi / 4}, {2, 2 * std::sqrt(3.0), pi / 3},
     };
     for (auto c : cases) EXPECT_NEAR(SMath::atan(c.x, c.y), c.angle, 1e-12) << c.x << ", " << c.y;
 }
@@ -53,8 +51,8 @@ TEST(SMath, RoundToRoundsHalvesUp) {
         int n;
         double rounded;
     } cases[] = {
-        {2.00005, 4, 2.0001}, {-0.5, 0, 0}, {1.5, 0, 2}, {-1.5, 0, -1}, {1.25, 1, 1.3}, {-1.25, 1, -1.2},
-        {1234.5678, -2, 1200},
+        {2.00005, 4, 2.0001}, {-0.5, 0, 0},     {1.5, 0, 2},           {-1.5, 0, -1},
+        {1.25, 1, 1.3},       {-1.25, 1, -1.2}, {1234.5678, -2, 1200},
     };
     for (auto c : cases) EXPECT_DOUBLE_EQ(SMath::RoundTo(c.v, c.n), c.rounded) << c.v << " to " << c.n;
 }
@@ -101,10 +99,10 @@ TEST(SMath, SegmentsCrossWithinBothRangesEndsIncluded) {
         bool cross;
     } cases[] = {
         {{0, 0, 10, 10, 0, 10, 10, 0}, true},
-        {{0, 0, 5, 5, 5, 5, 10, 0}, true},      // touching ends
-        {{0, 0, 1, 1, 5, 0, 6, -1}, false},     // the lines meet outside both segments
-        {{0, 0, 10, 0, 0, -5, 10, 5}, true},    // y on the first line is y1: taken from the second
-        {{0, 0, 10, 0, 0, 1, 10, 1}, false},    // parallel
+        {{0, 0, 5, 5, 5, 5, 10, 0}, true},              // touching ends
+        {{0, 0, 1, 1, 5, 0, 6, -1}, false},             // the lines meet outside both segments
+        {{0, 0, 10, 0, 0, -5, 10, 5}, true},            // y on the first line is y1: taken from the second
+        {{0, 0, 10, 0, 0, 1, 10, 1}, false},            // parallel
         {{0, 0, 5, 5, 5.00003, 5.00003, 10, 0}, true},  // 4 decimals decide
         {{0, 0, 5, 5, 5.0003, 5.0003, 10, 0}, false},
     };
@@ -126,9 +124,9 @@ TEST(SMath, InConturIsEvenOddWithTheFirstAndLastVertexRowsOutside) {
         double x, y;
         bool inside;
     } cases[] = {
-        {&square, 5, 5, true},   {&square, 15, 5, false}, {&square, -1, 5, false}, {&square, 5, 0, false},
-        {&square, 0, 0, true},   {&square, 5, 10, false}, {&notch, 5, 7, false},   {&notch, 2, 7, true},
-        {&notch, 8, 3, true},    {&notch, 11, 3, false},
+        {&square, 5, 5, true}, {&square, 15, 5, false}, {&square, -1, 5, false}, {&square, 5, 0, false},
+        {&square, 0, 0, true}, {&square, 5, 10, false}, {&notch, 5, 7, false},   {&notch, 2, 7, true},
+        {&notch, 8, 3, true},  {&notch, 11, 3, false},
     };
     for (const auto& c : cases) EXPECT_EQ(SMath::inContur(c.x, c.y, *c.polygon), c.inside) << c.x << ", " << c.y;
     EXPECT_FALSE(SMath::inContur(1, 1, {}));
@@ -178,11 +176,9 @@ TEST(SMath, RectBangNeedsAnEdgeOfTheSecondInsideTheFirst) {
         double r[8];
         bool bang;
     } cases[] = {
-        {{0, 0, 10, 10, 5, 5, 10, 10}, true},
-        {{0, 0, 10, 10, 10, 10, 5, 5}, true},     // edges touch
-        {{0, 0, 10, 10, 11, 0, 5, 5}, false},
-        {{0, 0, 10, 10, 2, 2, 3, 3}, true},       // inside
-        {{0, 0, 10, 10, -10, -10, 30, 30}, false}, // around: no edge inside
+        {{0, 0, 10, 10, 5, 5, 10, 10}, true},      {{0, 0, 10, 10, 10, 10, 5, 5}, true},  // edges touch
+        {{0, 0, 10, 10, 11, 0, 5, 5}, false},      {{0, 0, 10, 10, 2, 2, 3, 3}, true},    // inside
+        {{0, 0, 10, 10, -10, -10, 30, 30}, false},                                        // around: no edge inside
         {{0, 0, 10, 10, 2, -10, 3, 30}, false},
     };
     for (const auto& c : cases) {

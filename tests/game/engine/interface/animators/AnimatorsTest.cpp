@@ -152,11 +152,11 @@ TEST_F(Animators, ChildAnimatorsWithBadIndexListsEndAtOnceTouchingNothing) {
         {"fade without destinations",
          rt::Value::object({{"F", OA_AlphaFade::Make()}, {"iSInd", rt::Value::array({0})}, {"iPIter", 3}})},
         {"fade of unequal lists",
-         rt::Value::object({{"F", OA_AlphaFade::Make()}, {"iSInd", rt::Value::array({0, 1})},
-                            {"iEInd", rt::Value::array({2})}})},
+         rt::Value::object(
+             {{"F", OA_AlphaFade::Make()}, {"iSInd", rt::Value::array({0, 1})}, {"iEInd", rt::Value::array({2})}})},
         {"fade past the children",
-         rt::Value::object({{"F", OA_AlphaFade::Make()}, {"iSInd", rt::Value::array({0})},
-                            {"iEInd", rt::Value::array({7})}})},
+         rt::Value::object(
+             {{"F", OA_AlphaFade::Make()}, {"iSInd", rt::Value::array({0})}, {"iEInd", rt::Value::array({7})}})},
         {"child fade without indices", rt::Value::object({{"F", OA_AlphaInd::Make()}, {"iEAlpha", 1}})},
     };
     for (const auto& c : cases) {
@@ -174,8 +174,11 @@ TEST_F(Animators, ChildAnimatorsWithBadIndexListsEndAtOnceTouchingNothing) {
 
 TEST_F(Animators, AChildFadeShowsTheChildrenAndHidesThoseThatEndAtZero) {
     auto group = Target(Pages(3));
-    group->AddAnimator(rt::Value::object(
-        {{"F", OA_AlphaInd::Make()}, {"iSAlpha", 0}, {"iEAlpha", 1}, {"iInd", rt::Value::array({2, 0})}, {"iPIter", 4}}));
+    group->AddAnimator(rt::Value::object({{"F", OA_AlphaInd::Make()},
+                                          {"iSAlpha", 0},
+                                          {"iEAlpha", 1},
+                                          {"iInd", rt::Value::array({2, 0})},
+                                          {"iPIter", 4}}));
     FrameAfter(17);
     EXPECT_TRUE(group->getChildAt(2)->visible());
     EXPECT_EQ(group->getChildAt(2)->alpha(), 0);

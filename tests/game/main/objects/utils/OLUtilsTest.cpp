@@ -1,7 +1,7 @@
 // Deep copies of nested arrays.
-#include "main/objects/utils/OLUtils.h"
-
 #include <gtest/gtest.h>
+
+#include "main/objects/utils/OLUtils.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // Random numbers and the text helpers: kept characters, zero padding, fitting a text into a width.
-#include "main/objects/utils/OUtils.h"
-
 #include <gtest/gtest.h>
 
+#include "main/objects/utils/OUtils.h"
 #include "rt/Fonts.h"
 #include "rt/Random.h"
 #include "rt/TextField.h"
@@ -14,7 +13,10 @@ TEST(OUtils, ClearStringKeepsLettersDigitsAndBlanks) {
         const char* text;
         const char* kept;
     } cases[] = {
-        {"ANN-MARIE 2!", "ANNMARIE 2"}, {"Zo\xC3\xAB_x@y.z", "Zoxyz"}, {"", ""}, {" \t09azAZ", " 09azAZ"},
+        {"ANN-MARIE 2!", "ANNMARIE 2"},
+        {"Zo\xC3\xAB_x@y.z", "Zoxyz"},
+        {"", ""},
+        {" \t09azAZ", " 09azAZ"},
     };
     for (auto c : cases) EXPECT_EQ(OUtils::ClearString(c.text), c.kept) << c.text;
 }
@@ -65,8 +67,6 @@ TEST_F(StringToTarget, ALongTextKeepsTheLongestHeadThatFits) {
     EXPECT_GT(width("ABCDEFG... (7)"), limit);
 }
 
-TEST_F(StringToTarget, NothingFitsGivesTheFirstCharacter) {
-    EXPECT_EQ(fit("\xC3\x89LAN", nullptr, 1), "\xC3\x89...");
-}
+TEST_F(StringToTarget, NothingFitsGivesTheFirstCharacter) { EXPECT_EQ(fit("\xC3\x89LAN", nullptr, 1), "\xC3\x89..."); }
 
 }  // namespace
