@@ -1,7 +1,9 @@
 // The program: reads its arguments, opens the window and runs the game until the window is closed.
 #include <optional>
 
+#include "rt/ArtRegistry.h"
 #include "rt/Files.h"
+#include "rt/Fonts.h"
 #include "rt/SdlHost.h"
 #include "rt/Stage.h"
 #include "rt/System.h"
@@ -24,6 +26,9 @@ int main(int argc, char** argv) {
     options.title = "Zorbinth";
     rt::files::init(givenDirectory(options.dataDirectory), givenDirectory(options.storageDirectory));
     rt::System::setLaunchParameters(options.launchParameters);
+    const auto& application = rt::files::rootPath(rt::FileRoot::Application);
+    rt::Fonts::registerDirectory(application / "fonts");
+    rt::ArtRegistry::instance().setArtDirectory(application / "art");
     rt::SdlHost host(options);
     return host.run(startGame);
 }

@@ -3,7 +3,7 @@
 // or "ioError" (errorText() says why).
 //
 // Addresses: "app-storage:/path" is a file of the storage directory; "app:/path" or a plain relative
-// path one of the application directory; "http://..." and "https://..." go through the HTTP hook
+// path one of the application directory (both as rt/Files.h confines them); "http://..." and "https://..." go through the HTTP hook
 // (setHttpFetch), by default the runtime's URL loader. Paths are confined to their directory.
 // The event comes from the main loop's next pass (rt/MainLoop.h), never from inside load(); a new
 // load() supersedes one still under way. Keep the loader in a std::shared_ptr: a loader destroyed
@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "rt/EventDispatcher.h"
+#include "rt/IOErrorEvent.h"
 #include "rt/PictureDecoder.h"
 #include "rt/Value.h"
 
@@ -24,13 +25,7 @@ namespace rt {
 
 class PictureLoader : public EventDispatcher {
 public:
-    static constexpr std::string_view IO_ERROR = "ioError";
-
-    struct Directories {
-        std::filesystem::path application;
-        std::filesystem::path storage;
-    };
-    static void setDirectories(Directories directories);
+    static constexpr std::string_view IO_ERROR = IOErrorEvent::IO_ERROR;  // dispatched as an IOErrorEvent
 
     // HOOK for the HTTP client: fetch the address and call `done` once, with the body or nothing on
     // failure, from any thread. Without a hook, web addresses fail with an ioError.

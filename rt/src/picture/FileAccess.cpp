@@ -18,14 +18,4 @@ FileRead readWholeFile(const std::filesystem::path& file, std::size_t maxBytes) 
     return {std::move(bytes), {}};
 }
 
-FileRead readConfinedFile(const std::filesystem::path& root, std::string_view relative, std::size_t maxBytes) {
-    std::filesystem::path path(relative);
-    bool climbs = false;
-    for (const auto& part : path) climbs |= part == "..";
-    if (root.empty() || path.empty() || path.has_root_path() || climbs) {
-        return {std::nullopt, "the path \"" + std::string(relative) + "\" is not inside its folder"};
-    }
-    return readWholeFile(root / path, maxBytes);
-}
-
 }  // namespace rt

@@ -1,6 +1,5 @@
 #pragma once
-// The picture module's one way into files, kept in one place so that it can move onto the runtime's
-// file service: whole files read with a size cap, and paths confined to the root they are given.
+// Whole picture files read by their own path (art files found by the art registry), with a size cap.
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -17,8 +16,5 @@ struct FileRead {
 };
 
 FileRead readWholeFile(const std::filesystem::path& file, std::size_t maxBytes);
-
-// A path relative to the root, refused when it is absolute or climbs out of the root ("..").
-FileRead readConfinedFile(const std::filesystem::path& root, std::string_view relative, std::size_t maxBytes);
 
 }  // namespace rt

@@ -1,30 +1,19 @@
 #include "rt/PictureLoader.h"
 
-#include "picture/FileAccess.h"
+#include "rt/Files.h"
 #include "rt/MainLoop.h"
 #include "rt/Trace.h"
 
 namespace rt {
 namespace {
 
-PictureLoader::Directories directories;
 PictureLoader::HttpFetch httpFetch = PictureLoader::defaultHttpFetch();
 
 bool isWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
-// The folder an address points into and the path inside it.
-std::pair<std::filesystem::path, std::string_view> locate(std::string_view address) {
-    constexpr std::string_view STORAGE = "app-storage:/", APPLICATION = "app:/";
-    if (address.starts_with(STORAGE)) return {directories.storage, address.substr(STORAGE.size())};
-    if (address.starts_with(APPLICATION)) return {directories.application, address.substr(APPLICATION.size())};
-    return {directories.application, address};
-}
-
 }  // namespace
-
-void PictureLoader::setDirectories(Directories value) { directories = std::move(value); }
 
 void PictureLoader::setHttpFetch(HttpFetch fetch) { httpFetch = std::move(fetch); }
 
@@ -35,9 +24,9 @@ void PictureLoader::load(std::string_view address) {
     std::string where(address);
     if (!isWebAddress(where)) {
         deliverLater(number, [this, where] {
-            auto [root, relative] = locate(where);
-            auto read = readConfinedFile(root, relative, limits_.maxBytes);
-            return fromBytes(where, read.bytes, read.error);
+            auto file = files::parseAddress(where);
+            if (!file) return Outcome(where + ": not an address of a file");
+            return fromBytes(where, files::readBytes(file->first, file->second), "cannot be read");
         });
         return;
     }
@@ -79,7 +68,7 @@ void PictureLoader::deliver(std::uint64_t loadNumber, Outcome outcome) {
     } else {
         errorText_ = std::get<std::string>(outcome);
         trace("PictureLoader: " + errorText_);
-        Event failed(IO_ERROR);
+        IOErrorEvent failed(errorText_);
         dispatchEvent(failed);
     }
 }

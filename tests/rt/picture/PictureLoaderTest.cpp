@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "rt/Files.h"
 #include "rt/MainLoop.h"
 #include "rt/PictureLoader.h"
 #include "rt/Trace.h"
@@ -18,12 +19,12 @@ protected:
         samples::writeFile(application_.path() / "icons/logo.png", samples::redPng(12, 10));
         samples::writeFile(storage_.path() / "ad/7.png", samples::redPng(3, 4));
         samples::writeFile(application_.path() / "broken.png", "not a picture");
-        PictureLoader::setDirectories({application_.path(), storage_.path()});
+        files::setRoots(application_.path(), storage_.path());
         PictureLoader::setHttpFetch(nullptr);
         MainLoop::instance().reset();
     }
     ~PictureLoaderTest() override {
-        PictureLoader::setDirectories({});
+        files::setRoots({}, {});
         PictureLoader::setHttpFetch(nullptr);
         MainLoop::instance().reset();
     }
