@@ -16,6 +16,7 @@ namespace rt {
 
 class Stage : public DisplayObjectContainer {
 public:
+    // Focus changes are FocusEvents (rt/FocusEvent.h).
     static constexpr std::string_view FOCUS_IN = "focusIn";
     static constexpr std::string_view FOCUS_OUT = "focusOut";
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "rt/FocusEvent.h"
 #include "rt/Trace.h"
 
 namespace rt {
@@ -42,11 +43,11 @@ void Stage::setFocus(const std::shared_ptr<DisplayObject>& object) {
     if (old == object) return;
     focus_ = object;
     if (old) {
-        Event out(FOCUS_OUT, true);
+        FocusEvent out(FocusEvent::FOCUS_OUT, object);
         old->dispatchEvent(out);
     }
     if (object) {
-        Event in(FOCUS_IN, true);
+        FocusEvent in(FocusEvent::FOCUS_IN, old);
         object->dispatchEvent(in);
     }
 }
