@@ -1,0 +1,100 @@
+#include "NumberLayout.h"
+
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace {
+
+constexpr double edgeInset = 8;   // px kept free along the picture's border
+constexpr double shapeGap = 6;    // px kept free between two shapes
+constexpr int candidatesPerNumber = 40;
+
+double radians(double degrees) { return degrees * std::numbers::pi / 180; }
+
+PlacedNumber setNumber(const LevelItemRow& row, const NumberOutline& outline, bool bold, Point centre,
+                       double height, double angle) {
+    PlacedNumber placed{row, std::to_string(row.number), bold, centre, height / outline.inkHeight, angle, {}, {}};
+    std::vector<Point> ink;
+    ink.reserve(outline.ink.size());
+    for (const Point& p : outline.ink) ink.push_back(centre + rotated(p * placed.scale, angle));
+    placed.inkHull = convexHull(std::move(ink));
+    placed.shape = grown(placed.inkHull, maskMargin);
+    return placed;
+}
+
+bool fits(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed, const Scene& scene) {
+    const Box box = bounds(candidate.shape);
+    if (box.left < edgeInset || box.top < edgeInset || box.right > scene.width() - edgeInset ||
+        box.bottom > scene.height() - edgeInset) {
+        return false;
+    }
+    const Polygon spaced = grown(candidate.shape, shapeGap);
+    for (const PlacedNumber& other : placed) {
+        if (overlap(spaced, other.shape)) return false;
+    }
+    return true;
+}
+
+// Standard deviation of lightness under the box: numbers hide better over detail.
+double busyness(const Canvas& backdrop, const Box& box) {
+    const double w = box.width() / 3, h = box.height() / 3;
+    double sum = 0, squares = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double l = luminance(backdrop.averageColour({box.left + i * w, box.top + j * h,
+                                                               box.left + (i + 1) * w, box.top + (j + 1) * h}));
+            sum += l;
+            squares += l * l;
+        }
+    }
+    return std::sqrt(std::max(0.0, squares / 9 - (sum / 9) * (sum / 9)));
+}
+
+double score(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed, const Canvas& backdrop) {
+    double nearest = 1e9;
+    for (const PlacedNumber& other : placed) nearest = std::min(nearest, distance(candidate.centre, other.centre));
+    return nearest * (1 + 2 * std::min(0.25, busyness(backdrop, bounds(candidate.inkHull))));
+}
+
+PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumber>& placed, const Scene& scene,
+                           const Canvas& backdrop, NumberFont& font, Prng& random) {
+    const NumberStyle style = scene.numberStyle();
+    PlacedNumber best;
+    double bestScore = -1;
+    for (int attempt = 0; attempt < candidatesPerNumber * 50 && (bestScore < 0 || attempt < candidatesPerNumber);
+         ++attempt) {
+        const bool bold = random.chance(0.6);
+        const double height = style.minHeight + (style.maxHeight - style.minHeight) * std::pow(random.uniform(), 1.2);
+        const double angle = radians(random.spread(style.maxAngle));
+        const Point centre{random.uniform(0, scene.width()), random.uniform(0, scene.height())};
+        PlacedNumber candidate = setNumber(row, font.outline(std::to_string(row.number), bold), bold, centre,
+                                           height, angle);
+        if (!fits(candidate, placed, scene)) continue;
+        const double s = score(candidate, placed, backdrop);
+        if (s > bestScore) {
+            bestScore = s;
+            best = std::move(candidate);
+        }
+    }
+    if (bestScore < 0) throw std::runtime_error("no room for " + row.instanceName);
+    return best;
+}
+
+}  // namespace
+
+std::vector<PlacedNumber> layOutNumbers(const std::vector<LevelItemRow>& rows, const Scene& scene,
+                                        const Canvas& backdrop, NumberFont& font, Prng& random) {
+    const std::vector<NumberSpot> spots = scene.fixedSpots();
+    std::vector<PlacedNumber> placed;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (spots.empty()) {
+            placed.push_back(bestCandidate(rows[i], placed, scene, backdrop, font, random));
+        } else {
+            const NumberSpot& spot = spots.at(i);
+            placed.push_back(setNumber(rows[i], font.outline(std::to_string(rows[i].number), spot.bold), spot.bold,
+                                       spot.centre, spot.height, radians(spot.angle)));
+        }
+    }
+    return placed;
+}
