@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 
@@ -36,6 +37,20 @@ Rgb Canvas::averageColour(const Box& box) const {
     }
     const double count = 255.0 * (x1 - x0) * (y1 - y0);
     return {r / count, g / count, b / count};
+}
+
+double Canvas::lightnessSpread(const Box& box) const {
+    const double w = box.width() / 3, h = box.height() / 3;
+    double sum = 0, squares = 0;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            const double l = luminance(averageColour({box.left + i * w, box.top + j * h, box.left + (i + 1) * w,
+                                                      box.top + (j + 1) * h}));
+            sum += l;
+            squares += l * l;
+        }
+    }
+    return std::sqrt(std::max(0.0, squares / 9 - (sum / 9) * (sum / 9)));
 }
 
 void Canvas::addGrain(double strength, std::uint64_t seed) {

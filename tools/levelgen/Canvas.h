@@ -21,6 +21,9 @@ public:
 
     // Mean colour of the pixels in the box (clipped to the picture).
     Rgb averageColour(const Box& box) const;
+    // How much the lightness varies over the box (standard deviation over a 3 x 3 grid of its
+    // parts): about 0 on a smooth sky, 0.1 and more over detail.
+    double lightnessSpread(const Box& box) const;
     // Fine film grain over the whole picture: each pixel brightened or darkened a little.
     void addGrain(double strength, std::uint64_t seed);
     void writePng(const std::filesystem::path& file) const;

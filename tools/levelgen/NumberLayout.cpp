@@ -36,25 +36,10 @@ bool fits(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed
     return true;
 }
 
-// Standard deviation of lightness under the box: numbers hide better over detail.
-double busyness(const Canvas& backdrop, const Box& box) {
-    const double w = box.width() / 3, h = box.height() / 3;
-    double sum = 0, squares = 0;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            const double l = luminance(backdrop.averageColour({box.left + i * w, box.top + j * h,
-                                                               box.left + (i + 1) * w, box.top + (j + 1) * h}));
-            sum += l;
-            squares += l * l;
-        }
-    }
-    return std::sqrt(std::max(0.0, squares / 9 - (sum / 9) * (sum / 9)));
-}
-
 double score(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed, const Canvas& backdrop) {
     double nearest = 1e9;
     for (const PlacedNumber& other : placed) nearest = std::min(nearest, distance(candidate.centre, other.centre));
-    return nearest * (1 + 2 * std::min(0.25, busyness(backdrop, bounds(candidate.inkHull))));
+    return nearest * (0.3 + std::min(1.0, backdrop.lightnessSpread(bounds(candidate.inkHull)) / 0.1));
 }
 
 PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumber>& placed, const Scene& scene,
@@ -65,9 +50,13 @@ PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumb
     for (int attempt = 0; attempt < candidatesPerNumber * 50 && (bestScore < 0 || attempt < candidatesPerNumber);
          ++attempt) {
         const bool bold = random.chance(0.6);
-        const double height = style.minHeight + (style.maxHeight - style.minHeight) * std::pow(random.uniform(), 1.2);
-        const double angle = radians(random.spread(style.maxAngle));
         const Point centre{random.uniform(0, scene.width()), random.uniform(0, scene.height())};
+        // Big numbers only where there is detail to hide them in.
+        const double detail = std::min(1.0, backdrop.lightnessSpread({centre.x - 40, centre.y - 40, centre.x + 40,
+                                                                      centre.y + 40}) / 0.08);
+        const double tallest = style.minHeight + (style.maxHeight - style.minHeight) * (0.3 + 0.7 * detail);
+        const double height = style.minHeight + (tallest - style.minHeight) * std::pow(random.uniform(), 1.2);
+        const double angle = radians(random.spread(style.maxAngle));
         PlacedNumber candidate = setNumber(row, font.outline(std::to_string(row.number), bold), bold, centre,
                                            height, angle);
         if (!fits(candidate, placed, scene)) continue;

@@ -41,9 +41,15 @@ Rgb contrasting(Rgb background, double contrast, Prng& random) {
     return dim;
 }
 
-NumberLook chooseLook(Rgb background, const NumberStyle& style, Prng& random) {
+// Over quiet parts of the picture a number needs less contrast to be found than over detail.
+double contrastFor(double lightnessSpread, const NumberStyle& style, Prng& random) {
+    const double detail = std::min(1.0, lightnessSpread / 0.08);
+    return 1 + (random.uniform(style.minContrast, style.maxContrast) - 1) * (0.45 + 0.55 * detail);
+}
+
+NumberLook chooseLook(Rgb background, double contrast, Prng& random) {
     NumberLook look;
-    look.fill = contrasting(background, random.uniform(style.minContrast, style.maxContrast), random);
+    look.fill = contrasting(background, contrast, random);
     look.gradient = random.chance(0.3);
     look.second = shiftHue(look.fill, random.spread(40));
     if (random.chance(0.35)) {
@@ -94,7 +100,9 @@ void paintNumbers(Canvas& canvas, const std::vector<PlacedNumber>& numbers, cons
     // Every colour is taken from the bare picture, before any number covers part of it.
     std::vector<NumberLook> looks;
     for (const PlacedNumber& number : numbers) {
-        looks.push_back(chooseLook(canvas.averageColour(bounds(number.inkHull)), style, random));
+        const Box box = bounds(number.inkHull);
+        looks.push_back(chooseLook(canvas.averageColour(box), contrastFor(canvas.lightnessSpread(box), style, random),
+                                   random));
     }
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         paintNumber(canvas.cr(), numbers[i], font.outline(numbers[i].text, numbers[i].bold), looks[i]);

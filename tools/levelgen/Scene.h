@@ -16,7 +16,7 @@
 struct NumberStyle {
     double minHeight = 24, maxHeight = 64;  // ink height, px
     double maxAngle = 38;                   // degrees either way
-    double minContrast = 1.55, maxContrast = 2.4;
+    double minContrast = 1.45, maxContrast = 2.1;
     double occludedShare = 0.12;  // share of numbers partly behind a foreground thing
 };
 
