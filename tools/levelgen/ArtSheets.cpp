@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <stdexcept>
 
@@ -13,6 +14,8 @@ namespace {
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
+constexpr int columns = 4, cellW = 380, cellH = 300, gap = 12;
+
 Surface loadPng(const std::filesystem::path& file) {
     Surface surface(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
@@ -21,41 +24,8 @@ Surface loadPng(const std::filesystem::path& file) {
     return surface;
 }
 
-void savePng(cairo_surface_t* surface, const std::filesystem::path& file) {
-    std::filesystem::create_directories(file.parent_path());
-    writeOpaquePng(surface, file);
-}
-
-}  // namespace
-
-void writeContactSheet(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& out) {
-    constexpr int columns = 4, cellW = 380, cellH = 300, gap = 12;
-    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
-    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * (cellW + gap) + gap, rows * (cellH + gap) + gap),
-                  cairo_surface_destroy);
-    Context cr(cairo_create(sheet.get()), cairo_destroy);
-    cairo_set_source_rgb(cr.get(), 0.12, 0.12, 0.14);
-    cairo_paint(cr.get());
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        const Surface picture = loadPng(pictures[i]);
-        const double w = cairo_image_surface_get_width(picture.get()), h = cairo_image_surface_get_height(picture.get());
-        const double scale = std::min(cellW / w, cellH / h);
-        const double x = gap + static_cast<double>(i % columns) * (cellW + gap) + (cellW - w * scale) / 2;
-        const double y = gap + static_cast<double>(i / columns) * (cellH + gap) + (cellH - h * scale) / 2;
-        cairo_save(cr.get());
-        cairo_translate(cr.get(), x, y);
-        cairo_scale(cr.get(), scale, scale);
-        cairo_set_source_surface(cr.get(), picture.get(), 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
-        cairo_paint(cr.get());
-        cairo_restore(cr.get());
-    }
-    savePng(sheet.get(), out);
-}
-
-void writeMaskOverlay(const std::filesystem::path& picture, const MaskFile& mask, const std::filesystem::path& out) {
-    const Surface surface = loadPng(picture);
-    Context cr(cairo_create(surface.get()), cairo_destroy);
+void outlineShapes(cairo_surface_t* surface, const MaskFile& mask) {
+    Context cr(cairo_create(surface), cairo_destroy);
     cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
     for (const MaskShape& shape : mask.shapes) {
         for (const Point& p : shape.outline) cairo_line_to(cr.get(), p.x, p.y);
@@ -69,5 +39,51 @@ void writeMaskOverlay(const std::filesystem::path& picture, const MaskFile& mask
         cairo_set_line_width(cr.get(), 1.5);
         cairo_stroke(cr.get());
     }
-    savePng(surface.get(), out);
+}
+
+Surface thumbnail(cairo_surface_t* picture) {
+    const double w = cairo_image_surface_get_width(picture), h = cairo_image_surface_get_height(picture);
+    const double scale = std::min(cellW / w, cellH / h);
+    Surface small(cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(w * scale), static_cast<int>(h * scale)),
+                  cairo_surface_destroy);
+    Context cr(cairo_create(small.get()), cairo_destroy);
+    cairo_scale(cr.get(), scale, scale);
+    cairo_set_source_surface(cr.get(), picture, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_GOOD);
+    cairo_paint(cr.get());
+    return small;
+}
+
+// The thumbnail is taken before the shapes are drawn over the picture.
+Surface overlayAndThumbnail(const SheetPicture& entry) {
+    const Surface picture = loadPng(entry.picture);
+    Surface small = thumbnail(picture.get());
+    outlineShapes(picture.get(), entry.mask);
+    std::filesystem::create_directories(entry.overlay.parent_path());
+    writeOpaquePng(picture.get(), entry.overlay);
+    return small;
+}
+
+}  // namespace
+
+void writeArtSheets(const std::vector<SheetPicture>& pictures, const std::filesystem::path& contactSheet) {
+    std::vector<std::future<Surface>> thumbnails;
+    for (const SheetPicture& entry : pictures) {
+        thumbnails.push_back(std::async(std::launch::async, overlayAndThumbnail, std::cref(entry)));
+    }
+    const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+    Surface sheet(cairo_image_surface_create(CAIRO_FORMAT_RGB24, columns * (cellW + gap) + gap, rows * (cellH + gap) + gap),
+                  cairo_surface_destroy);
+    Context cr(cairo_create(sheet.get()), cairo_destroy);
+    cairo_set_source_rgb(cr.get(), 0.12, 0.12, 0.14);
+    cairo_paint(cr.get());
+    for (std::size_t i = 0; i < thumbnails.size(); ++i) {
+        const Surface small = thumbnails[i].get();
+        const double x = gap + static_cast<double>(i % columns) * (cellW + gap) + (cellW - cairo_image_surface_get_width(small.get())) / 2;
+        const double y = gap + static_cast<double>(i / columns) * (cellH + gap) + (cellH - cairo_image_surface_get_height(small.get())) / 2;
+        cairo_set_source_surface(cr.get(), small.get(), x, y);
+        cairo_paint(cr.get());
+    }
+    std::filesystem::create_directories(contactSheet.parent_path());
+    writeOpaquePng(sheet.get(), contactSheet);
 }

@@ -1,10 +1,16 @@
 #pragma once
-// Pictures for a person to look at: all level pictures side by side, and one picture with its
-// item shapes outlined over it.
+// Pictures for a person to look at: every level picture with its item shapes outlined over it, and
+// all of them side by side on one contact sheet.
 #include <filesystem>
 #include <vector>
 
 #include "MaskSvg.h"
 
-void writeContactSheet(const std::vector<std::filesystem::path>& pictures, const std::filesystem::path& out);
-void writeMaskOverlay(const std::filesystem::path& picture, const MaskFile& mask, const std::filesystem::path& out);
+struct SheetPicture {
+    std::filesystem::path picture;
+    MaskFile mask;
+    std::filesystem::path overlay;  // where the picture with its shapes goes
+};
+
+// Writes each picture's overlay, then the contact sheet of all pictures in the given order.
+void writeArtSheets(const std::vector<SheetPicture>& pictures, const std::filesystem::path& contactSheet);

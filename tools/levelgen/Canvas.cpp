@@ -39,18 +39,38 @@ Rgb Canvas::averageColour(const Box& box) const {
     return {r / count, g / count, b / count};
 }
 
-double Canvas::lightnessSpread(const Box& box) const {
+std::array<Rgb, 9> Canvas::colourGrid(const Box& box) const {
     const double w = box.width() / 3, h = box.height() / 3;
-    double sum = 0, squares = 0;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) {
-            const double l = luminance(averageColour({box.left + i * w, box.top + j * h, box.left + (i + 1) * w,
-                                                      box.top + (j + 1) * h}));
-            sum += l;
-            squares += l * l;
+    std::array<Rgb, 9> grid;
+    for (int i = 0; i < 9; ++i) {
+        const double x = box.left + (i % 3) * w, y = box.top + (i / 3) * h;
+        grid[i] = averageColour({x, y, x + w, y + h});
+    }
+    return grid;
+}
+
+double Canvas::detail(const Box& box) const {
+    cairo_surface_flush(surface_);
+    const unsigned char* data = cairo_image_surface_get_data(surface_);
+    const int stride = cairo_image_surface_get_stride(surface_);
+    const auto lightness = [&](int x, int y) {
+        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+        return (0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF)) / 255;
+    };
+    const int x0 = std::clamp(static_cast<int>(box.left), 0, width_ - 3);
+    const int x1 = std::clamp(static_cast<int>(box.right), x0 + 1, width_ - 2);
+    const int y0 = std::clamp(static_cast<int>(box.top), 0, height_ - 3);
+    const int y1 = std::clamp(static_cast<int>(box.bottom), y0 + 1, height_ - 2);
+    double sum = 0;
+    int count = 0;
+    for (int y = y0; y < y1; y += 2) {
+        for (int x = x0; x < x1; x += 2, ++count) {
+            const double l = lightness(x, y);
+            sum += std::abs(l - lightness(x + 2, y)) + std::abs(l - lightness(x, y + 2));
         }
     }
-    return std::sqrt(std::max(0.0, squares / 9 - (sum / 9) * (sum / 9)));
+    const double step = sum / (2 * std::max(1, count));
+    return std::clamp((step - 0.005) / 0.045, 0.0, 1.0);
 }
 
 void Canvas::addGrain(double strength, std::uint64_t seed) {

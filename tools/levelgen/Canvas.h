@@ -3,6 +3,7 @@
 // and written out as PNG.
 #include <cairo.h>
 
+#include <array>
 #include <filesystem>
 
 #include "Colour.h"
@@ -21,10 +22,12 @@ public:
 
     // Mean colour of the pixels in the box (clipped to the picture).
     Rgb averageColour(const Box& box) const;
-    // How much the lightness varies over the box (standard deviation over a 3 x 3 grid of its
-    // parts): about 0 on a smooth sky, 0.1 and more over detail.
-    double lightnessSpread(const Box& box) const;
+    // Mean colours of the box's parts in a 3 x 3 grid.
+    std::array<Rgb, 9> colourGrid(const Box& box) const;
     // Fine film grain over the whole picture: each pixel brightened or darkened a little.
+    // How much fine detail the box holds, from 0 on a smooth sky or a clean edge to 1 over
+    // foliage, flowers or cobbles: the mean lightness step between pixels two apart, scaled.
+    double detail(const Box& box) const;
     void addGrain(double strength, std::uint64_t seed);
     void writePng(const std::filesystem::path& file) const;
 

@@ -83,7 +83,26 @@ double luminance(Rgb c) {
     return 0.2126 * linear(clamp01(c.r)) + 0.7152 * linear(clamp01(c.g)) + 0.0722 * linear(clamp01(c.b));
 }
 
-double contrastRatio(Rgb a, Rgb b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+namespace {
+
+struct Lab {
+    double l, a, b;
+};
+
+double labCurve(double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; }
+
+Lab toLab(Rgb c) {
+    const double r = linear(clamp01(c.r)), g = linear(clamp01(c.g)), b = linear(clamp01(c.b));
+    const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+    const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+    const double fx = labCurve(x), fy = labCurve(y), fz = labCurve(z);
+    return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
+}
+
+}  // namespace
+
+double colourDifference(Rgb a, Rgb b) {
+    const Lab p = toLab(a), q = toLab(b);
+    return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
 }

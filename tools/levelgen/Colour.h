@@ -24,4 +24,6 @@ Rgb withLightness(Rgb colour, double lightness);
 Rgb withSaturation(Rgb colour, double saturation);
 
 double luminance(Rgb colour);  // relative luminance, sRGB weights
-double contrastRatio(Rgb a, Rgb b);
+// How different two colours look: the distance in CIELAB (D65), about 2 where a difference just
+// shows and 100 between black and white.
+double colourDifference(Rgb a, Rgb b);

@@ -93,8 +93,8 @@ void roundTree(cairo_t* cr, Point base, double height, Rgb foliage, Rgb trunk, P
     cairo_fill(cr);
     for (int i = 0; i < 6; ++i) {
         const Point at = crown + Point{random.spread(r * 0.6) - r * 0.15, random.spread(r * 0.5) - r * 0.3};
-        draw::blob(cr, at, r * 0.22, r * 0.16, 0.25, random, 7);
-        draw::flat(cr, lighter(foliage, 0.3), 0.55);
+        draw::blob(cr, at, r * 0.2, r * 0.14, 0.25, random, 7);
+        draw::flat(cr, lighter(foliage, 0.22), 0.45);
     }
 }
 
@@ -134,17 +134,27 @@ void pineTree(cairo_t* cr, Point base, double height, Rgb needles, bool snow, Pr
 void palm(cairo_t* cr, Point base, double height, double lean, Rgb fronds, Rgb trunk, Prng& random) {
     const Point top{base.x + lean * height, base.y - height};
     const Point bend{base.x + lean * height * 0.2, base.y - height * 0.5};
-    const int rings = 14;
-    for (int i = 0; i < rings; ++i) {
-        const double t = static_cast<double>(i) / rings, u = t + 1.0 / rings;
-        const auto at = [&](double s) {
-            return Point{(1 - s) * (1 - s) * base.x + 2 * s * (1 - s) * bend.x + s * s * top.x,
-                         (1 - s) * (1 - s) * base.y + 2 * s * (1 - s) * bend.y + s * s * top.y};
-        };
-        const double w0 = height * (0.045 - 0.02 * t), w1 = height * (0.045 - 0.02 * u);
-        const Point a = at(t), b = at(u);
-        draw::polygon(cr, {{a.x - w0, a.y}, {b.x - w1 * 1.15, b.y}, {b.x + w1 * 1.15, b.y}, {a.x + w0, a.y}});
-        draw::shaded(cr, i % 2 ? trunk : darker(trunk, 0.1), 1);
+    const auto along = [&](double t) {
+        return Point{(1 - t) * (1 - t) * base.x + 2 * t * (1 - t) * bend.x + t * t * top.x,
+                     (1 - t) * (1 - t) * base.y + 2 * t * (1 - t) * bend.y + t * t * top.y};
+    };
+    const auto halfWidth = [&](double t) { return height * (0.05 - 0.022 * t); };
+    std::vector<Point> outline;
+    for (int i = 0; i <= 16; ++i) outline.push_back(along(i / 16.0) - Point{halfWidth(i / 16.0), 0});
+    for (int i = 16; i >= 0; --i) outline.push_back(along(i / 16.0) + Point{halfWidth(i / 16.0), 0});
+    draw::polygon(cr, outline);
+    draw::linear(cr, {base.x - height * 0.05, 0}, {base.x + height * 0.05, 0},
+                 {{0, darker(trunk, 0.2)}, {0.4, lighter(trunk, 0.15)}, {1, darker(trunk, 0.35)}});
+    cairo_fill_preserve(cr);
+    draw::stroke(cr, darker(trunk, 0.5), 1.5);
+    for (int i = 1; i < 18; ++i) {  // the scars of old fronds
+        const double t = i / 18.0;
+        const Point c = along(t);
+        const double w = halfWidth(t);
+        cairo_move_to(cr, c.x - w, c.y + w * 0.2);
+        cairo_line_to(cr, c.x, c.y - w * 0.3);
+        cairo_line_to(cr, c.x + w, c.y + w * 0.2);
+        draw::stroke(cr, darker(trunk, 0.45), 1.5, 0.8);
     }
     const int count = 7;
     for (int i = 0; i < count; ++i) {

@@ -8,7 +8,8 @@ namespace {
 
 constexpr double edgeInset = 8;   // px kept free along the picture's border
 constexpr double shapeGap = 6;    // px kept free between two shapes
-constexpr int candidatesPerNumber = 40;
+constexpr int candidatesPerNumber = 40;  // the best of this many that fit is taken
+constexpr int attemptLimit = 2000;       // tries before giving up on finding room at all
 
 double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 
@@ -39,7 +40,7 @@ bool fits(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed
 double score(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed, const Canvas& backdrop) {
     double nearest = 1e9;
     for (const PlacedNumber& other : placed) nearest = std::min(nearest, distance(candidate.centre, other.centre));
-    return nearest * (0.3 + std::min(1.0, backdrop.lightnessSpread(bounds(candidate.inkHull)) / 0.1));
+    return nearest * (0.3 + backdrop.detail(bounds(candidate.inkHull)));
 }
 
 PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumber>& placed, const Scene& scene,
@@ -47,13 +48,12 @@ PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumb
     const NumberStyle style = scene.numberStyle();
     PlacedNumber best;
     double bestScore = -1;
-    for (int attempt = 0; attempt < candidatesPerNumber * 50 && (bestScore < 0 || attempt < candidatesPerNumber);
-         ++attempt) {
+    for (int attempt = 0; attempt < attemptLimit; ++attempt) {
+        if (bestScore >= 0 && attempt >= candidatesPerNumber) break;
         const bool bold = random.chance(0.6);
         const Point centre{random.uniform(0, scene.width()), random.uniform(0, scene.height())};
         // Big numbers only where there is detail to hide them in.
-        const double detail = std::min(1.0, backdrop.lightnessSpread({centre.x - 40, centre.y - 40, centre.x + 40,
-                                                                      centre.y + 40}) / 0.08);
+        const double detail = backdrop.detail({centre.x - 40, centre.y - 40, centre.x + 40, centre.y + 40});
         const double tallest = style.minHeight + (style.maxHeight - style.minHeight) * (0.3 + 0.7 * detail);
         const double height = style.minHeight + (tallest - style.minHeight) * std::pow(random.uniform(), 1.2);
         const double angle = radians(random.spread(style.maxAngle));

@@ -1,70 +1,102 @@
 #include "NumberPainter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Paint.h"
 
 namespace {
 
+// How a number is laid onto the picture. A tint darkens (multiply) or lightens (screen) the
+// picture under the glyph, so its texture shows through and the number reads as a change of
+// shade; a solid number covers it with one colour.
+enum class Blend { solid, darken, lighten };
+
 struct NumberLook {
-    Rgb fill;
-    Rgb second;  // the fill's other end when it runs as a gradient
-    bool gradient = false;
+    Blend blend = Blend::solid;
+    Rgb colour;
+    double alpha = 1;
     double outline = 0;  // px, 0 for none
     Rgb outlineColour;
-    bool shadow = false;
 };
 
-// The lightness at which a colour reaches the contrast against the background, moving one way.
-Rgb towardsContrast(Rgb colour, Rgb background, double contrast, bool lighten) {
-    double low = lighten ? toHsl(colour).l : 0, high = lighten ? 1 : toHsl(colour).l;
+Rgb blended(Blend blend, Rgb under, Rgb colour, double alpha) {
+    const auto channel = [&](double u, double c) {
+        const double top = blend == Blend::darken ? u * c : blend == Blend::lighten ? 1 - (1 - u) * (1 - c) : c;
+        return u + (top - u) * alpha;
+    };
+    return {channel(under.r, colour.r), channel(under.g, colour.g), channel(under.b, colour.b)};
+}
+
+// The least opacity at which the number looks as different from the background as asked, or
+// full opacity when it cannot.
+double opacityFor(Blend blend, Rgb background, Rgb colour, double difference) {
+    double low = 0, high = 1;
+    if (colourDifference(blended(blend, background, colour, 1), background) < difference) return 1;
     for (int i = 0; i < 24; ++i) {
         const double mid = (low + high) / 2;
-        const bool enough = contrastRatio(withLightness(colour, mid), background) >= contrast;
-        if (enough == lighten) high = mid; else low = mid;
+        (colourDifference(blended(blend, background, colour, mid), background) >= difference ? high : low) = mid;
     }
-    return withLightness(colour, lighten ? high : low);
+    return high;
 }
 
-Rgb contrasting(Rgb background, double contrast, Prng& random) {
-    Hsl hsl = toHsl(background);
-    hsl.h += random.spread(35);
-    if (hsl.h < 0) hsl.h += 360;
-    hsl.s = std::clamp(hsl.s * random.uniform(0.85, 1.35) + 0.06, 0.0, 0.95);
-    const Rgb start = toRgb(hsl);
-    const bool preferLighter = hsl.l < 0.45 || (hsl.l < 0.62 && random.chance(0.4));
-    const Rgb lit = towardsContrast(start, background, contrast, true);
-    const Rgb dim = towardsContrast(start, background, contrast, false);
-    const bool litReaches = contrastRatio(lit, background) >= contrast * 0.98;
-    const bool dimReaches = contrastRatio(dim, background) >= contrast * 0.98;
-    if (preferLighter ? litReaches : !dimReaches) return lit;
-    return dim;
+// The opacity beyond which some part of the picture under the number would show it more than
+// allowed, so that a number over both a cloud and the sky does not flash on either.
+double opacityCap(Blend blend, const std::array<Rgb, 9>& parts, Rgb colour, double difference) {
+    double cap = 1;
+    for (const Rgb& part : parts) {
+        double low = 0, high = 1;
+        if (colourDifference(blended(blend, part, colour, 1), part) <= difference) continue;
+        for (int i = 0; i < 24; ++i) {
+            const double mid = (low + high) / 2;
+            (colourDifference(blended(blend, part, colour, mid), part) > difference ? high : low) = mid;
+        }
+        cap = std::min(cap, low);
+    }
+    return cap;
 }
 
-// Over quiet parts of the picture a number needs less contrast to be found than over detail.
-double contrastFor(double lightnessSpread, const NumberStyle& style, Prng& random) {
-    const double detail = std::min(1.0, lightnessSpread / 0.08);
-    return 1 + (random.uniform(style.minContrast, style.maxContrast) - 1) * (0.45 + 0.55 * detail);
+// Over quiet parts of the picture a number needs less difference to be found than over detail.
+double differenceFor(double detail, const NumberStyle& style, Prng& random) {
+    return random.uniform(style.minDifference, style.maxDifference) * (style.quietShare + (1 - style.quietShare) * detail);
 }
 
-NumberLook chooseLook(Rgb background, double contrast, Prng& random) {
+Rgb meanOf(const std::array<Rgb, 9>& parts) {
+    Rgb sum;
+    for (const Rgb& part : parts) sum = {sum.r + part.r / 9, sum.g + part.g / 9, sum.b + part.b / 9};
+    return sum;
+}
+
+NumberLook chooseLook(const std::array<Rgb, 9>& parts, double difference, Prng& random) {
+    const Rgb background = meanOf(parts);
     NumberLook look;
-    look.fill = contrasting(background, contrast, random);
-    look.gradient = random.chance(0.3);
-    look.second = shiftHue(look.fill, random.spread(40));
-    if (random.chance(0.35)) {
-        look.outline = random.uniform(1.0, 2.2);
-        look.outlineColour = mix(look.fill, background, 0.5);
-        look.outlineColour = luminance(look.fill) > luminance(background) ? darker(look.outlineColour, 0.35)
-                                                                          : lighter(look.outlineColour, 0.3);
+    Hsl hue = toHsl(background);
+    hue.h += random.spread(28);
+    if (hue.h < 0) hue.h += 360;
+    hue.s = std::clamp(hue.s * random.uniform(0.75, 1.2) + 0.04, 0.0, 0.85);
+    const double lightness = toHsl(background).l;
+    const bool darken = lightness > 0.6 || (lightness > 0.3 && random.chance(0.5));
+    if (random.chance(0.75)) {
+        look.blend = darken ? Blend::darken : Blend::lighten;
+        hue.l = darken ? random.uniform(0.25, 0.45) : random.uniform(0.6, 0.8);
+    } else {
+        look.blend = Blend::solid;
+        hue.l = std::clamp(lightness + (darken ? -1 : 1) * random.uniform(0.15, 0.3), 0.05, 0.95);
     }
-    look.shadow = random.chance(0.2);
+    look.colour = toRgb(hue);
+    look.alpha = std::min(opacityFor(look.blend, background, look.colour, difference),
+                          opacityCap(look.blend, parts, look.colour, difference * 1.4));
+    if (random.chance(0.3)) {
+        const Rgb face = blended(look.blend, background, look.colour, look.alpha);
+        look.outline = random.uniform(1.0, 2.0);
+        look.outlineColour = darken ? darker(face, 0.3) : lighter(face, 0.3);
+    }
     return look;
 }
 
-void appendOutline(cairo_t* cr, const PlacedNumber& number, const NumberOutline& outline, Point offset = {}) {
+void appendOutline(cairo_t* cr, const PlacedNumber& number, const NumberOutline& outline) {
     cairo_save(cr);
-    cairo_translate(cr, number.centre.x + offset.x, number.centre.y + offset.y);
+    cairo_translate(cr, number.centre.x, number.centre.y);
     cairo_rotate(cr, number.angle);
     cairo_scale(cr, number.scale, number.scale);
     cairo_append_path(cr, outline.path.get());
@@ -72,25 +104,21 @@ void appendOutline(cairo_t* cr, const PlacedNumber& number, const NumberOutline&
 }
 
 void paintNumber(cairo_t* cr, const PlacedNumber& number, const NumberOutline& outline, const NumberLook& look) {
-    if (look.shadow) {
-        appendOutline(cr, number, outline, {1.5, 2});
-        draw::colour(cr, {0, 0, 0}, 0.22);
-        cairo_fill(cr);
-    }
+    cairo_save(cr);
     appendOutline(cr, number, outline);
-    if (look.gradient) {
-        const Box box = bounds(number.inkHull);
-        draw::linear(cr, {box.left, box.top}, {box.right, box.bottom}, {{0, look.fill}, {1, look.second}});
-    } else {
-        draw::colour(cr, look.fill);
-    }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_operator(cr, look.blend == Blend::darken    ? CAIRO_OPERATOR_MULTIPLY
+                           : look.blend == Blend::lighten ? CAIRO_OPERATOR_SCREEN
+                                                          : CAIRO_OPERATOR_OVER);
+    draw::colour(cr, look.colour, look.alpha);
     if (look.outline > 0) {
         cairo_fill_preserve(cr);
-        draw::stroke(cr, look.outlineColour, look.outline, 0.8);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        draw::stroke(cr, look.outlineColour, look.outline, 0.6);
     } else {
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 
 }  // namespace
@@ -101,8 +129,7 @@ void paintNumbers(Canvas& canvas, const std::vector<PlacedNumber>& numbers, cons
     std::vector<NumberLook> looks;
     for (const PlacedNumber& number : numbers) {
         const Box box = bounds(number.inkHull);
-        looks.push_back(chooseLook(canvas.averageColour(box), contrastFor(canvas.lightnessSpread(box), style, random),
-                                   random));
+        looks.push_back(chooseLook(canvas.colourGrid(box), differenceFor(canvas.detail(box), style, random), random));
     }
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         paintNumber(canvas.cr(), numbers[i], font.outline(numbers[i].text, numbers[i].bold), looks[i]);

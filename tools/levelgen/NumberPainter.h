@@ -1,7 +1,7 @@
 #pragma once
-// Draws the placed numbers in colours taken from the picture around each one: the local colour
-// with its hue turned a little and its lightness moved until the number stands out by a chosen
-// contrast, enough for a patient eye but not at a glance.
+// Draws the placed numbers in colours taken from the picture around each one: mostly as a tint
+// that darkens or lightens the picture under the glyph, with the local hue turned a little, just
+// strong enough to look different by a chosen amount: enough for a patient eye, not at a glance.
 #include <vector>
 
 #include "Canvas.h"

@@ -1,6 +1,7 @@
 #include "PictureGenerator.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "InkRecord.h"
 #include "LevelArtFiles.h"
@@ -19,7 +20,8 @@ void occludeNumber(const Scene& scene, Canvas& canvas, const PlacedNumber& numbe
     const double radius = 0.3 * bounds(number.inkHull).height() * random.uniform(0.8, 1.1);
     Polygon reach;
     for (int i = 0; i < 12; ++i) {
-        reach.push_back(at + Point{std::cos(i * 0.5236), std::sin(i * 0.5236)} * (radius * 1.3));
+        const double angle = i * std::numbers::pi / 6;
+        reach.push_back(at + Point{std::cos(angle), std::sin(angle)} * (radius * 1.3));
     }
     for (const PlacedNumber& other : all) {
         if (&other != &number && overlap(reach, other.shape)) return;

@@ -16,7 +16,10 @@
 struct NumberStyle {
     double minHeight = 24, maxHeight = 64;  // ink height, px
     double maxAngle = 38;                   // degrees either way
-    double minContrast = 1.45, maxContrast = 2.1;
+    // How different a number looks from the picture under it (CIELAB distance) over detail,
+    // and the share of that it gets over quiet parts, where it is found more easily.
+    double minDifference = 18, maxDifference = 32;
+    double quietShare = 0.3;
     double occludedShare = 0.12;  // share of numbers partly behind a foreground thing
 };
 

@@ -160,15 +160,15 @@ TEST(LevelArtValidator, ReadsOnlyClosedPolygonPaths) {
 
 TEST(LevelArtSheets, WritesTheContactSheetAndEveryPictureWithItsShapes) {
     const std::filesystem::path artefacts = ZORBINTH_ARTEFACTS_DIR;
-    std::vector<std::filesystem::path> pictures;
+    std::vector<SheetPicture> pictures;
     for (const LevelItemList* list : allItemLists()) {
         const LevelArtFiles files = generatedLevelArtFiles(*list);
-        pictures.push_back(files.picture);
         const std::string name = list == &demoItemList() ? "demo" : std::string(list->artName).substr(5);
-        const std::filesystem::path overlay = artefacts / ("level-" + name + "-mask.png");
-        writeMaskOverlay(files.picture, readMaskSvg(files.masks), overlay);
-        EXPECT_EQ(pngSize(overlay).width, pngSize(files.picture).width) << overlay;
+        pictures.push_back({files.picture, readMaskSvg(files.masks), artefacts / ("level-" + name + "-mask.png")});
     }
-    writeContactSheet(pictures, artefacts / "levels-contact-sheet.png");
+    writeArtSheets(pictures, artefacts / "levels-contact-sheet.png");
+    for (const SheetPicture& entry : pictures) {
+        EXPECT_EQ(pngSize(entry.overlay).width, pngSize(entry.picture).width) << entry.overlay;
+    }
     EXPECT_GT(pngSize(artefacts / "levels-contact-sheet.png").width, 0);
 }

@@ -24,8 +24,8 @@ void sky(cairo_t* cr, Prng& random) {
         draw::flat(cr, hex(0xffffff), random.uniform(0.3, 0.9));
     }
     art::sun(cr, {760, 560}, 120, hex(0xffe08a), hex(0xffa060));
-    for (int i = 0; i < 10; ++i) {
-        const double y = random.uniform(260, 520), x = random.uniform(0, W);
+    for (int i = 0; i < 22; ++i) {
+        const double y = random.uniform(200, 540), x = random.uniform(0, W);
         draw::ellipse(cr, {x, y}, random.uniform(120, 320), random.uniform(6, 14));
         draw::flat(cr, mix(hex(0xffb080), hex(0x9a4a7a), random.uniform()), 0.55);
     }
@@ -209,10 +209,79 @@ void campfire(cairo_t* cr, Point base) {
     }
 }
 
+void lantern(cairo_t* cr, Point base) {
+    art::glow(cr, base + Point{0, -30}, 70, hex(0xffc860), 0.55);
+    draw::polygon(cr, {base + Point{-16, 0}, base + Point{16, 0}, base + Point{12, -46}, base + Point{-12, -46}});
+    draw::flat(cr, hex(0xffe8a8), 1, 2, hex(0x5a3a1a));
+    for (double x : {-6.0, 6.0}) {
+        cairo_move_to(cr, base.x + x, base.y - 2);
+        cairo_line_to(cr, base.x + x * 0.8, base.y - 44);
+    }
+    draw::stroke(cr, hex(0x5a3a1a), 2);
+    draw::polygon(cr, {base + Point{-16, -46}, base + Point{0, -66}, base + Point{16, -46}});
+    draw::flat(cr, hex(0x8a5a2a), 1, 1.5, hex(0x5a3a1a));
+}
+
 void desertPlant(cairo_t* cr, Point base, double size, Prng& random) {
     for (int i = 0; i < 9; ++i) {
         draw::leaf(cr, base, -pi / 2 + (i - 4) * 0.3 + random.spread(0.1), size * random.uniform(0.6, 1), size * 0.08);
         draw::shaded(cr, mix(hex(0x6a8a4a), hex(0x9aa85a), random.uniform()), 1);
+    }
+}
+
+void ruins(cairo_t* cr, Point base, Prng& random) {
+    const Rgb stone = hex(0xe2b48a);
+    struct Column {
+        double x, height;
+    };
+    const Column columns[] = {{0, 180}, {70, 130}, {140, 190}, {210, 70}};
+    for (const Column& c : columns) {
+        const double x = base.x + c.x;
+        draw::rect(cr, x - 18, base.y - c.height, 36, c.height);
+        draw::linear(cr, {x - 18, 0}, {x + 18, 0}, {{0, darker(stone, 0.25)}, {0.4, lighter(stone, 0.15)}, {1, darker(stone, 0.3)}});
+        cairo_fill(cr);
+        for (double fx = x - 12; fx < x + 14; fx += 8) {
+            cairo_move_to(cr, fx, base.y - c.height + 6);
+            cairo_line_to(cr, fx, base.y - 6);
+        }
+        draw::stroke(cr, darker(stone, 0.35), 1.2, 0.6);
+        if (c.height > 150) {
+            draw::rect(cr, x - 26, base.y - c.height - 14, 52, 16);
+            draw::shaded(cr, stone, 1.5);
+        } else {
+            draw::polygon(cr, {{x - 18, base.y - c.height}, {x - 6, base.y - c.height - 14}, {x + 4, base.y - c.height - 4},
+                               {x + 18, base.y - c.height - 18}, {x + 18, base.y - c.height}});
+            draw::flat(cr, darker(stone, 0.1));
+        }
+    }
+    draw::rect(cr, base.x - 30, base.y - 206, 200, 22);
+    draw::shaded(cr, stone, 1.5);
+    for (int i = 0; i < 6; ++i) {  // fallen blocks
+        draw::roundedRect(cr, base.x - 60 + i * 60 + random.spread(10), base.y - 22 + random.spread(6), random.uniform(30, 50), 24, 4);
+        draw::shaded(cr, mix(stone, darker(stone, 0.2), random.uniform()), 1.5);
+    }
+    draw::groundShadow(cr, base + Point{100, 4}, 200, 16);
+}
+
+void tracks(cairo_t* cr, Point from, Point to, double size) {
+    const int steps = static_cast<int>(distance(from, to) / (size * 2.5));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const Point at = from + (to - from) * t + Point{0, (i % 2 ? 1 : -1) * size * 0.6};
+        draw::ellipse(cr, at, size * (0.6 + 0.6 * t), size * (0.3 + 0.3 * t));
+        draw::flat(cr, hex(0xb06a48), 0.45);
+    }
+}
+
+void duneShadows(cairo_t* cr, double y, const Noise& noise, Prng& random) {
+    for (int i = 0; i < 5; ++i) {
+        const double x = random.uniform(0, W);
+        const double crest = y + 45 * noise.fractal(x / 420, 3);
+        cairo_move_to(cr, x - 160, crest + 20);
+        cairo_curve_to(cr, x - 60, crest - 10, x + 80, crest + 10, x + 200, crest + 60);
+        cairo_curve_to(cr, x + 80, crest + 90, x - 60, crest + 80, x - 160, crest + 20);
+        cairo_close_path(cr);
+        draw::flat(cr, hex(0xa8583e), 0.18);
     }
 }
 
@@ -225,12 +294,25 @@ public:
         sky(cr, random);
         farLand(cr);
         dune(cr, horizon + 20, 25, 300, hex(0xe8956a), hex(0xc06a5a), Noise(81), random);
+        for (int i = 0; i < 9; ++i) {  // a second caravan, far off
+            const double x = 1000 + i * 38;
+            camel(cr, {x, horizon + 20 + 25 * Noise(81).fractal(x / 300, 3) + 2}, 34, hex(0x5a2e3e), random);
+        }
         dune(cr, horizon + 110, 45, 380, hex(0xf0a868), hex(0xc87a52), Noise(82), random);
         for (int i = 0; i < 7; ++i) {
             const double x = 200 + i * 120;
             camel(cr, {x, horizon + 112 + 40 * Noise(82).fractal(x / 380, 3) - 4}, 110 - i * 4, random.pick(cloths), random);
         }
         dune(cr, horizon + 260, 55, 420, hex(0xf6b872), hex(0xd08a58), Noise(83), random);
+        duneShadows(cr, horizon + 260, Noise(83), random);
+        tracks(cr, {200, 760}, {860, 920}, 10);
+        ruins(cr, {420, 900}, random);
+        for (int i = 0; i < 14; ++i) {
+            const Point at{random.uniform(0, W), random.uniform(horizon + 250, 900)};
+            if (at.x > 850 && at.y > 820) continue;
+            if (random.chance(0.5)) desertPlant(cr, at, random.uniform(26, 50), random);
+            else art::rock(cr, at, random.uniform(30, 60), random.uniform(16, 30), hex(0xb8785a), random);
+        }
         // oasis
         draw::ellipse(cr, {1130, 980}, 280, 60);
         draw::linear(cr, {0, 920}, {0, 1040}, {{0, hex(0x7ad0d8)}, {1, hex(0x2a8aa0)}});
@@ -259,7 +341,15 @@ public:
             art::rock(cr, {random.uniform(0, 300), random.uniform(1080, 1200)}, random.uniform(60, 140), random.uniform(40, 80),
                       hex(0xa86a50), random);
         }
-        for (int i = 0; i < 8; ++i) desertPlant(cr, {random.uniform(0, W), random.uniform(900, 1200)}, random.uniform(40, 80), random);
+        for (int i = 0; i < 16; ++i) desertPlant(cr, {random.uniform(0, W), random.uniform(980, 1200)}, random.uniform(40, 80), random);
+        for (int i = 0; i < 24; ++i) {
+            const double x = random.uniform(0, W);
+            if (x > 340 && x < 700) continue;  // not on the rug
+            art::rock(cr, {x, random.uniform(1040, 1200)}, random.uniform(20, 50), random.uniform(12, 26),
+                      mix(hex(0xb8785a), hex(0x8a5a48), random.uniform()), random);
+        }
+        lantern(cr, {1130, 880});
+        lantern(cr, {880, 1150});
     }
 
     void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {

@@ -49,7 +49,7 @@ void firework(cairo_t* cr, Point at, double r, Rgb colour, Prng& random) {
     }
 }
 
-void ferrisWheel(cairo_t* cr, Point hub, double r, Prng& random) {
+void ferrisWheel(cairo_t* cr, Point hub, double r) {
     for (double side : {-1.0, 1.0}) {  // legs
         cairo_move_to(cr, hub.x, hub.y);
         cairo_line_to(cr, hub.x + side * r * 0.55, groundY + 10);
@@ -97,10 +97,9 @@ void ferrisWheel(cairo_t* cr, Point hub, double r, Prng& random) {
     }
     draw::circle(cr, hub, 22);
     draw::shaded(cr, hex(0xf1c453), 2);
-    (void)random;
 }
 
-void carousel(cairo_t* cr, Point centre, double w, Prng& random) {
+void carousel(cairo_t* cr, Point centre, double w) {
     const double roofY = centre.y - 260, baseY = centre.y;
     draw::ellipse(cr, {centre.x, baseY}, w / 2, 40);
     draw::shaded(cr, hex(0x7a2a5a), 2);
@@ -156,7 +155,6 @@ void carousel(cairo_t* cr, Point centre, double w, Prng& random) {
     cairo_move_to(cr, centre.x, roofY - 150);
     cairo_line_to(cr, centre.x, roofY - 192);
     draw::stroke(cr, hex(0xe0e0f0), 3);
-    (void)random;
 }
 
 void bigTop(cairo_t* cr, Point base, double w, double h) {
@@ -228,14 +226,65 @@ void balloonBunch(cairo_t* cr, Point hand, Prng& random) {
     }
 }
 
+// A visitor seen against the lights: a dark figure with a thin rim of warm light.
+void visitor(cairo_t* cr, Point feet, double height, Prng& random) {
+    const Rgb body = mix(hex(0x1a1226), hex(0x2e2040), random.uniform());
+    const double w = height * 0.26;
+    for (double side : {-1.0, 1.0}) {
+        draw::roundedRect(cr, feet.x + side * w * 0.28 - w * 0.14, feet.y - height * 0.45, w * 0.28, height * 0.45, w * 0.1);
+    }
+    draw::roundedRect(cr, feet.x - w / 2, feet.y - height * 0.82, w, height * 0.45, w * 0.3);
+    draw::circle(cr, {feet.x, feet.y - height * 0.9}, height * 0.1);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    draw::flat(cr, body);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, feet.x, feet.y - height * 0.9, height * 0.1, -pi * 0.9, -pi * 0.4);
+    draw::stroke(cr, hex(0xffc870), 2, 0.8);
+    cairo_move_to(cr, feet.x - w / 2 + 1, feet.y - height * 0.7);
+    cairo_line_to(cr, feet.x - w / 2 + 1, feet.y - height * 0.42);
+    draw::stroke(cr, hex(0xffc870), 2, 0.6);
+    if (random.chance(0.35)) {  // a balloon on a string
+        const Point hand{feet.x + w * 0.55, feet.y - height * 0.5};
+        const Point top = hand + Point{random.spread(20), -height * 0.55};
+        cairo_move_to(cr, hand.x, hand.y);
+        cairo_line_to(cr, top.x, top.y + 24);
+        draw::stroke(cr, hex(0xd8d8e8), 1.2, 0.8);
+        const Rgb c = random.pick(paints);
+        draw::ellipse(cr, top, 18, 22);
+        draw::radial(cr, top + Point{-6, -8}, 30, {{0, lighter(c, 0.55)}, {0.45, c}, {1, darker(c, 0.35)}});
+        cairo_fill(cr);
+    }
+}
+
+void popcornCart(cairo_t* cr, Point base, Prng& random) {
+    draw::groundShadow(cr, base + Point{0, 4}, 120, 14, 0.35);
+    for (double x : {-70.0, 70.0}) {
+        draw::circle(cr, {base.x + x, base.y - 24}, 24);
+        draw::flat(cr, hex(0xe63946), 1, 3, hex(0x6a1020));
+        draw::circle(cr, {base.x + x, base.y - 24}, 7);
+        draw::flat(cr, hex(0xf1c453));
+    }
+    draw::rect(cr, base.x - 100, base.y - 110, 200, 66);
+    draw::shaded(cr, hex(0xe63946), 2);
+    draw::rect(cr, base.x - 86, base.y - 230, 172, 118);
+    draw::flat(cr, hex(0xfff2c8), 0.85, 3, hex(0xf1c453));
+    for (int i = 0; i < 70; ++i) {
+        draw::blob(cr, {base.x + random.spread(80), base.y - 118 - std::pow(random.uniform(), 0.7) * 70}, 7, 6, 0.3, random, 6);
+        draw::flat(cr, mix(hex(0xfff6dc), hex(0xf6d28a), random.uniform()), 1, 0.8, hex(0xc8a050));
+    }
+    draw::polygon(cr, {{base.x - 110, base.y - 230}, {base.x, base.y - 290}, {base.x + 110, base.y - 230}});
+    draw::shaded(cr, hex(0xf1c453), 2);
+    art::lightString(cr, {base.x - 110, base.y - 230}, {base.x + 110, base.y - 230}, 6, 24, bulbs);
+}
+
 class FairgroundScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x6661'6972; }
 
     NumberStyle numberStyle() const override {
         NumberStyle style;
-        style.minContrast = 1.6;
-        style.maxContrast = 2.4;
+        style.minDifference = 28;
+        style.maxDifference = 44;
         return style;
     }
 
@@ -250,8 +299,8 @@ public:
             art::roundTree(cr, {x, groundY - 120 + random.spread(10)}, random.uniform(140, 220), hex(0x1f2a3a), hex(0x1a1a22), random);
         }
         bigTop(cr, {930, groundY - 80}, 420, 360);
-        ferrisWheel(cr, {400, 440}, 330, random);
-        carousel(cr, {1230, groundY - 30}, 420, random);
+        ferrisWheel(cr, {400, 440}, 330);
+        carousel(cr, {1230, groundY - 30}, 420);
         art::lightString(cr, {-20, 120}, {700, 300}, 60, 34, bulbs);
         art::lightString(cr, {760, 280}, {1540, 160}, 60, 34, bulbs);
         art::bunting(cr, {560, 520}, {1020, 560}, 50, 22, paints);
@@ -262,7 +311,13 @@ public:
         cairo_save(cr);
         draw::rect(cr, 0, groundY, W, H - groundY);
         cairo_clip(cr);
-        art::cobbles(cr, {0, groundY, W, H}, 30, hex(0x4a3a5a), hex(0x241a30), random);
+        art::cobbles(cr, {0, groundY, W, H}, 22, hex(0x6a4a62), hex(0x2a1a30), random);
+        for (int i = 0; i < 14; ++i) {  // pools of coloured light on the paving
+            const Point at{random.uniform(0, W), random.uniform(groundY + 20, H)};
+            draw::ellipse(cr, at, random.uniform(80, 160), random.uniform(16, 30));
+            draw::radial(cr, at, 160, {{0, random.pick(bulbs), 0.25}, {1, random.pick(bulbs), 0}});
+            cairo_fill(cr);
+        }
         cairo_restore(cr);
         stall(cr, 20, 260, hex(0xe63946), random);
         stall(cr, 560, 240, hex(0x2a9d8f), random);
@@ -276,8 +331,11 @@ public:
             draw::radial(cr, {x, 1060}, 120, {{0, hex(0xffd98a), 0.3}, {1, hex(0xffd98a), 0}});
             cairo_fill(cr);
         }
-        balloonBunch(cr, {880, 1080}, random);
-        balloonBunch(cr, {150, 1120}, random);
+        for (int i = 0; i < 16; ++i) visitor(cr, {random.uniform(0, W), random.uniform(960, 1010)}, random.uniform(110, 170), random);
+        popcornCart(cr, {1280, 1140}, random);
+        balloonBunch(cr, {880, 1100}, random);
+        balloonBunch(cr, {150, 1140}, random);
+        for (int i = 0; i < 8; ++i) visitor(cr, {random.uniform(0, W), random.uniform(1150, 1230)}, random.uniform(190, 240), random);
         for (int i = 0; i < 300; ++i) {  // confetti
             const Point at{random.uniform(0, W), random.uniform(groundY, H)};
             cairo_save(cr);

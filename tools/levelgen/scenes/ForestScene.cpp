@@ -21,7 +21,21 @@ void trunk(cairo_t* cr, double x, double width, double top, double bottom, Rgb b
     draw::polygon(cr, outline);
     draw::linear(cr, {x - width, 0}, {x + width, 0}, {{0, darker(bark, 0.25)}, {0.35, lighter(bark, 0.12)}, {1, darker(bark, 0.35)}});
     cairo_fill(cr);
-    if (!detailed) return;
+    if (!detailed) {
+        if (random.chance(0.5)) {  // a side branch with a tuft of leaves
+            const double side = random.chance(0.5) ? -1 : 1;
+            const Point from{x + lean * 0.5, random.uniform(top + 150, bottom - 250)};
+            const Point to = from + Point{side * random.uniform(60, 140), -random.uniform(40, 110)};
+            cairo_move_to(cr, from.x, from.y);
+            cairo_line_to(cr, to.x, to.y);
+            draw::stroke(cr, darker(bark, 0.1), width * 0.3);
+            for (int i = 0; i < 9; ++i) {
+                draw::leaf(cr, to, random.uniform(0, 2 * pi), width * random.uniform(0.9, 1.5), width * 0.35);
+                draw::flat(cr, mix(hex(0x4f8f3a), hex(0x8aba4a), random.uniform()), 0.9);
+            }
+        }
+        return;
+    }
     cairo_save(cr);
     draw::polygon(cr, outline);
     cairo_clip(cr);
@@ -218,6 +232,19 @@ void owl(cairo_t* cr, Point at) {
     draw::flat(cr, hex(0xf2b632));
 }
 
+void vine(cairo_t* cr, Point top, double length, Prng& random) {
+    std::vector<Point> stem;
+    for (int k = 0; k <= 10; ++k) stem.push_back(top + Point{18 * std::sin(k * 0.8 + top.x), length * k / 10});
+    draw::smoothOpen(cr, stem);
+    draw::stroke(cr, hex(0x3f6a2a), 2.5);
+    for (std::size_t k = 1; k < stem.size(); ++k) {
+        for (double side : {-1.0, 1.0}) {
+            draw::leaf(cr, stem[k], pi / 2 + side * 1.1 + random.spread(0.3), random.uniform(14, 22), 6);
+            draw::flat(cr, mix(hex(0x5a9a3a), hex(0x9acb5a), random.uniform()), 1, 0.8, hex(0x2f5a22));
+        }
+    }
+}
+
 class ForestScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x666f'7265'7374; }
@@ -239,6 +266,7 @@ public:
             }
         }
         canopy(cr, random);
+        for (int i = 0; i < 9; ++i) vine(cr, {random.uniform(300, 1250), random.uniform(90, 170)}, random.uniform(160, 380), random);
         draw::rect(cr, 0, ground, W, H - ground);
         draw::linear(cr, {0, ground}, {0, H}, {{0, hex(0x7aa04a)}, {0.5, hex(0x5a7a34)}, {1, hex(0x3a4a22)}});
         cairo_fill(cr);
@@ -249,6 +277,11 @@ public:
             draw::flat(cr, mix(hex(0xc8862a), hex(0x8a4a22), random.uniform()), 0.9);
         }
         art::grassField(cr, {0, ground, W, H}, 2500, 16, hex(0x3f6a2a), hex(0x9aca5a), random);
+        for (int i = 0; i < 14; ++i) {
+            toadstool(cr, {random.uniform(40, W - 40), random.uniform(ground + 40, H - 20)}, random.uniform(30, 70),
+                      random.chance(0.6), random);
+        }
+        for (int i = 0; i < 40; ++i) bluebells(cr, {random.uniform(0, W), random.uniform(ground + 20, H)}, random.uniform(40, 70), random);
         brook(cr, random);
         trunk(cr, 230, 130, -20, ground + 160, hex(0x6a4a32), true, random);
         owl(cr, {220, 330});
@@ -257,11 +290,10 @@ public:
         for (const Point base : {Point{560, 900}, Point{1250, 960}, Point{40, 1160}, Point{1480, 1150}, Point{880, 860}}) {
             fernClump(cr, base, random.uniform(150, 220), random);
         }
-        for (int i = 0; i < 14; ++i) {
-            toadstool(cr, {random.uniform(40, W - 40), random.uniform(ground + 40, H - 20)}, random.uniform(30, 70),
-                      random.chance(0.6), random);
+        for (int i = 0; i < 60; ++i) {  // leaves drifting down through the light
+            draw::leaf(cr, {random.uniform(0, W), random.uniform(180, 760)}, random.uniform(0, 2 * pi), random.uniform(12, 20), 5);
+            draw::flat(cr, mix(hex(0xd8962a), hex(0xa8c84a), random.uniform()), 0.9);
         }
-        for (int i = 0; i < 40; ++i) bluebells(cr, {random.uniform(0, W), random.uniform(ground + 20, H)}, random.uniform(40, 70), random);
         sunbeams(cr, random);
         for (int i = 0; i < 40; ++i) {
             const Point at{random.uniform(0, W), random.uniform(200, 1000)};

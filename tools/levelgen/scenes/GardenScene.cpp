@@ -16,17 +16,60 @@ constexpr double horizon = 540;
 const std::vector<Rgb> blooms{hex(0xe84a5f), hex(0xff9f43), hex(0xf7d046), hex(0xc86dd7), hex(0xff6fa8),
                               hex(0xffffff), hex(0x6c8cff)};
 
+void balloon(cairo_t* cr, Point top, double r) {
+    // a striped hot-air balloon with its basket
+    cairo_save(cr);
+    draw::ellipse(cr, top, r, r * 1.15);
+    cairo_clip_preserve(cr);
+    draw::flat(cr, hex(0xf2545b));
+    for (int i = -3; i <= 3; i += 2) {
+        draw::ellipse(cr, top + Point{i * r * 0.28, 0}, r * 0.12, r * 1.2);
+    }
+    draw::flat(cr, hex(0xffd166));
+    draw::radial(cr, top + Point{-r * 0.4, -r * 0.4}, r * 2, {{0, hex(0xffffff), 0.35}, {0.6, hex(0xffffff), 0}, {1, hex(0x000000), 0.3}});
+    cairo_paint(cr);
+    cairo_restore(cr);
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, top.x + side * r * 0.55, top.y + r * 0.95);
+        cairo_line_to(cr, top.x + side * r * 0.2, top.y + r * 1.5);
+    }
+    draw::stroke(cr, hex(0x5b4636), 1.5);
+    draw::rect(cr, top.x - r * 0.22, top.y + r * 1.5, r * 0.44, r * 0.3);
+    draw::shaded(cr, hex(0xb98a56), 1.5);
+}
+
+void windmill(cairo_t* cr, Point base) {
+    draw::polygon(cr, {{base.x - 30, base.y}, {base.x - 18, base.y - 110}, {base.x + 18, base.y - 110}, {base.x + 30, base.y}});
+    draw::shaded(cr, hex(0xe8dcc8), 1.5);
+    draw::polygon(cr, {{base.x - 22, base.y - 108}, {base.x, base.y - 140}, {base.x + 22, base.y - 108}});
+    draw::shaded(cr, hex(0xa04a3a), 1.5);
+    for (int i = 0; i < 4; ++i) {
+        const double a = 0.4 + i * pi / 2;
+        cairo_save(cr);
+        cairo_translate(cr, base.x, base.y - 115);
+        cairo_rotate(cr, a);
+        draw::rect(cr, 4, -9, 80, 18);
+        draw::flat(cr, hex(0xf6f0e6), 0.9, 1.2, hex(0x8a7a62));
+        cairo_restore(cr);
+    }
+    draw::circle(cr, {base.x, base.y - 115}, 6);
+    draw::flat(cr, hex(0x5b4636));
+}
+
 void skyAndHills(cairo_t* cr, Prng& random) {
     art::verticalBand(cr, 0, horizon, W, hex(0x6fbfee), hex(0xe4f6fb));
     art::sun(cr, {1300, 150}, 62, hex(0xfff4c2), hex(0xfff9e0));
-    for (int i = 0; i < 6; ++i) {
-        art::cloud(cr, {random.uniform(60, W - 60), random.uniform(70, 300)}, random.uniform(160, 300),
-                   hex(0xffffff), hex(0xcfe3f0), random);
+    for (int i = 0; i < 12; ++i) {
+        const double y = random.uniform(50, 330);
+        art::cloud(cr, {random.uniform(-40, W + 40), y}, random.uniform(120, 300) * (0.6 + y / 500),
+                   hex(0xffffff), mix(hex(0xcfe3f0), hex(0xe8f2f8), y / 400), random);
     }
+    balloon(cr, {520, 170}, 70);
     for (int i = 0; i < 7; ++i) {
         art::bird(cr, {random.uniform(300, 1200), random.uniform(90, 330)}, random.uniform(14, 26), hex(0x4a5a6a));
     }
     art::hills(cr, W, 400, horizon + 10, 45, 420, hex(0xa8d0b8), hex(0x8cbf9a), Noise(11));
+    windmill(cr, {1080, 420});
     art::hills(cr, W, 455, horizon + 10, 35, 300, hex(0x86c070), hex(0x6aa757), Noise(12), 1.5);
     for (double x = 20; x < W; x += random.uniform(70, 150)) {
         art::roundTree(cr, {x, horizon + 5 + random.spread(6)}, random.uniform(110, 190),
@@ -143,10 +186,7 @@ void pond(cairo_t* cr, Prng& random) {
         cairo_move_to(cr, at.x, at.y);
         cairo_arc(cr, at.x, at.y, r, a + 0.4, a + 2 * pi - 0.1);
         cairo_close_path(cr);
-        cairo_save(cr);
-        cairo_scale(cr, 1, 1);
         draw::shaded(cr, hex(0x4fa34a), 1.2, 0.2);
-        cairo_restore(cr);
         if (i % 3 == 0) art::flower(cr, at, r * 0.5, 8, hex(0xffb6d0), hex(0xffe066), a);
     }
     for (double x = c.x - 240; x < c.x + 240; x += random.uniform(30, 60)) {
@@ -192,6 +232,79 @@ void pots(cairo_t* cr, Prng& random) {
     }
 }
 
+void bench(cairo_t* cr, Point base) {
+    draw::groundShadow(cr, base + Point{90, 0}, 120, 14);
+    for (double x : {10.0, 160.0}) draw::rect(cr, base.x + x, base.y - 50, 12, 50);
+    draw::flat(cr, hex(0x3a3a40));
+    for (int i = 0; i < 3; ++i) {
+        draw::rect(cr, base.x, base.y - 56 - i * 24, 182, 14);
+        draw::shaded(cr, hex(0x4f8fc0), 1.5);
+    }
+    draw::rect(cr, base.x - 6, base.y - 56, 194, 10);
+    draw::shaded(cr, hex(0x3f7fb0), 1.5);
+}
+
+void wheelbarrow(cairo_t* cr, Point base, Prng& random) {
+    draw::groundShadow(cr, base + Point{10, 0}, 110, 14);
+    cairo_move_to(cr, base.x - 40, base.y - 40);
+    cairo_line_to(cr, base.x - 130, base.y - 70);
+    draw::stroke(cr, hex(0x7a5535), 8);
+    cairo_move_to(cr, base.x - 50, base.y - 40);
+    cairo_line_to(cr, base.x - 60, base.y);
+    draw::stroke(cr, hex(0x555a60), 6);
+    for (int i = 0; i < 4; ++i) {  // pumpkins
+        const Point at{base.x - 30 + i * 30.0 + random.spread(4), base.y - 78 - (i % 2) * 12.0};
+        draw::ellipse(cr, at, 24, 18);
+        draw::shaded(cr, hex(0xf28c28), 1.5, 0.2);
+        cairo_move_to(cr, at.x, at.y - 18);
+        cairo_line_to(cr, at.x + 3, at.y - 26);
+        draw::stroke(cr, hex(0x4f7a2a), 4);
+    }
+    draw::polygon(cr, {{base.x - 50, base.y - 75}, {base.x + 80, base.y - 75}, {base.x + 55, base.y - 30}, {base.x - 35, base.y - 30}});
+    draw::shaded(cr, hex(0x2a9d8f), 2);
+    draw::circle(cr, {base.x + 60, base.y - 22}, 22);
+    draw::flat(cr, hex(0x333338), 1, 3, hex(0x111114));
+    draw::circle(cr, {base.x + 60, base.y - 22}, 7);
+    draw::flat(cr, hex(0xb0b0b8));
+}
+
+void vegetablePatch(cairo_t* cr, const Box& box, Prng& random) {
+    draw::roundedRect(cr, box.left, box.top, box.width(), box.height(), 12);
+    draw::shaded(cr, hex(0x7a5236), 2, 0.12);
+    art::speckles(cr, box, 150, 3, hex(0x4a301e), 0.6, random);
+    for (double y = box.top + 40; y < box.bottom - 10; y += 50) {
+        for (double x = box.left + 40; x < box.right - 20; x += 60) {
+            if (static_cast<int>(y) % 100 < 50) {  // cabbages
+                for (int k = 0; k < 5; ++k) {
+                    draw::leaf(cr, {x, y}, -pi / 2 + (k - 2) * 0.6, 30, 14);
+                    draw::shaded(cr, hex(0x8ac26a), 1, 0.2);
+                }
+                draw::circle(cr, {x, y - 6}, 12);
+                draw::shaded(cr, hex(0xb8e08a), 1);
+            } else {  // carrot tops
+                for (int k = 0; k < 4; ++k) {
+                    draw::leaf(cr, {x, y}, -pi / 2 + (k - 1.5) * 0.35, 30, 6);
+                    draw::flat(cr, hex(0x4f9a3a));
+                }
+                draw::polygon(cr, {{x - 7, y}, {x + 7, y}, {x, y + 8}});
+                draw::flat(cr, hex(0xf28c28));
+            }
+        }
+    }
+}
+
+void gnome(cairo_t* cr, Point base) {
+    draw::groundShadow(cr, base, 30, 7);
+    draw::polygon(cr, {{base.x - 24, base.y}, {base.x - 16, base.y - 44}, {base.x + 16, base.y - 44}, {base.x + 24, base.y}});
+    draw::shaded(cr, hex(0x3a6fa0), 1.5);
+    draw::polygon(cr, {{base.x - 14, base.y - 46}, {base.x, base.y - 20}, {base.x + 14, base.y - 46}, {base.x, base.y - 60}});
+    draw::flat(cr, hex(0xfafafa), 1, 1, hex(0xb0b0b0));
+    draw::circle(cr, {base.x, base.y - 56}, 10);
+    draw::shaded(cr, hex(0xf3c8a0), 1.2);
+    draw::polygon(cr, {{base.x - 14, base.y - 60}, {base.x + 4, base.y - 104}, {base.x + 14, base.y - 60}});
+    draw::shaded(cr, hex(0xd62839), 1.5);
+}
+
 class GardenScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x6172'6465'6e01; }
@@ -211,12 +324,17 @@ public:
         }
         shed(cr, random);
         pots(cr, random);
+        vegetablePatch(cr, {560, 640, 820, 760}, random);
         path(cr, random);
         flowerBed(cr, {300, 900}, 260, 120, random);
         flowerBed(cr, {1180, 760}, 300, 95, random);
         birdBath(cr, {880, 760});
         pond(cr, random);
         wateringCan(cr, {560, 1080});
+        bench(cr, {1300, 700});
+        wheelbarrow(cr, {150, 1130}, random);
+        gnome(cr, {860, 900});
+        gnome(cr, {1010, 1140});
         for (int i = 0; i < 60; ++i) {
             const Point at{random.uniform(0, W), random.uniform(650, H)};
             art::flower(cr, at, random.uniform(5, 8), 8, hex(0xffffff), hex(0xf5c542), random.uniform(0, pi));

@@ -182,10 +182,9 @@ void sailboat(cairo_t* cr, Point water, double size, Rgb hull, Rgb sail, bool st
 }
 
 void fishingBoat(cairo_t* cr, Point water, Prng& random) {
-    const double s = 1.0;
     draw::groundShadow(cr, water + Point{0, 10}, 260, 22, 0.3);
-    cairo_move_to(cr, water.x - 250 * s, water.y - 90);
-    cairo_line_to(cr, water.x + 260 * s, water.y - 110);
+    cairo_move_to(cr, water.x - 250, water.y - 90);
+    cairo_line_to(cr, water.x + 260, water.y - 110);
     cairo_curve_to(cr, water.x + 230, water.y - 30, water.x + 170, water.y, water.x + 100, water.y);
     cairo_line_to(cr, water.x - 200, water.y);
     cairo_curve_to(cr, water.x - 230, water.y - 30, water.x - 245, water.y - 60, water.x - 250, water.y - 90);
@@ -376,6 +375,40 @@ void pier(cairo_t* cr, Prng& random) {
     draw::flat(cr, hex(0x202020));
 }
 
+void rowingBoat(cairo_t* cr, Point water, double size, Rgb hull) {
+    draw::groundShadow(cr, water + Point{0, 6}, size * 0.8, size * 0.08, 0.3);
+    cairo_move_to(cr, water.x - size * 0.6, water.y - size * 0.2);
+    cairo_line_to(cr, water.x + size * 0.6, water.y - size * 0.24);
+    cairo_curve_to(cr, water.x + size * 0.5, water.y, water.x + size * 0.3, water.y + size * 0.04, water.x, water.y + size * 0.04);
+    cairo_curve_to(cr, water.x - size * 0.35, water.y + size * 0.04, water.x - size * 0.55, water.y, water.x - size * 0.6, water.y - size * 0.2);
+    cairo_close_path(cr);
+    draw::shaded(cr, hull, 2);
+    cairo_move_to(cr, water.x - size * 0.6, water.y - size * 0.2);
+    cairo_line_to(cr, water.x + size * 0.6, water.y - size * 0.24);
+    draw::stroke(cr, hex(0xf5efe6), size * 0.05);
+    for (double side : {-1.0, 1.0}) {  // oars resting across the gunwale
+        cairo_move_to(cr, water.x + side * size * 0.1, water.y - size * 0.3);
+        cairo_line_to(cr, water.x + side * size * 0.55, water.y + size * 0.12);
+        draw::stroke(cr, hex(0xc8a06a), size * 0.035);
+        draw::ellipse(cr, {water.x + side * size * 0.58, water.y + size * 0.14}, size * 0.08, size * 0.03);
+        draw::flat(cr, hex(0xc8a06a), 1, 1, hex(0x7a5535));
+    }
+}
+
+void floatingGull(cairo_t* cr, Point at, double size) {
+    draw::ellipse(cr, at, size, size * 0.45);
+    draw::shaded(cr, hex(0xf4f4f4), 1.2);
+    draw::polygon(cr, {at + Point{-size * 0.3, -size * 0.2}, at + Point{-size * 1.2, -size * 0.05}, at + Point{-size * 0.2, size * 0.2}});
+    draw::shaded(cr, hex(0x8a94a6), 1);
+    draw::circle(cr, at + Point{size * 0.8, -size * 0.5}, size * 0.38);
+    draw::shaded(cr, hex(0xfafafa), 1);
+    draw::polygon(cr, {at + Point{size * 1.1, -size * 0.55}, at + Point{size * 1.6, -size * 0.45}, at + Point{size * 1.1, -size * 0.38}});
+    draw::flat(cr, hex(0xf2b632));
+    cairo_move_to(cr, at.x - size * 1.2, at.y + size * 0.4);
+    cairo_rel_line_to(cr, size * 2.6, 0);
+    draw::stroke(cr, hex(0xffd0b0), 1.5, 0.6);
+}
+
 class HarbourScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x6861'7262'6f72; }
@@ -396,6 +429,9 @@ public:
         for (int i = 0; i < 6; ++i) {
             buoy(cr, {random.uniform(900, 1500), random.uniform(980, 1180)}, random.uniform(12, 20));
         }
+        rowingBoat(cr, {1290, 1150}, 170, hex(0x81b29a));
+        rowingBoat(cr, {1440, 800}, 110, hex(0xe07a5f));
+        for (int i = 0; i < 9; ++i) floatingGull(cr, {random.uniform(700, 1480), random.uniform(760, 1180)}, random.uniform(10, 18));
         pier(cr, random);
         sailboat(cr, {1010, 1150}, 170, hex(0xe9c46a), hex(0xfaf3e6), true, random);
     }

@@ -151,6 +151,24 @@ struct Stall {
 
 void stall(cairo_t* cr, const Stall& s, Prng& random) {
     const double roof = 560, table = 860;
+    // the stall's back wall with shelves of jars
+    cairo_save(cr);
+    draw::rect(cr, s.x + 10, roof + 40, s.width - 20, table - roof - 40);
+    cairo_clip(cr);
+    art::planks(cr, {s.x + 10, roof + 40, s.x + s.width - 10, table}, 30, true, hex(0x8a5a3a), random);
+    cairo_restore(cr);
+    for (double y : {roof + 130, roof + 210}) {
+        draw::rect(cr, s.x + 14, y, s.width - 28, 8);
+        draw::shaded(cr, hex(0xc49a64), 1);
+        for (double x = s.x + 24; x < s.x + s.width - 40; x += random.uniform(28, 40)) {
+            const double h = random.uniform(30, 46);
+            const Rgb c = random.pick(std::vector<Rgb>{hex(0xe63946), hex(0xf4a261), hex(0x9b2226), hex(0xe9c46a), hex(0x6a994e)});
+            draw::roundedRect(cr, x, y - h, 22, h, 6);
+            draw::shaded(cr, c, 1.2, 0.25);
+            draw::rect(cr, x - 2, y - h - 6, 26, 8);
+            draw::flat(cr, hex(0xf6eee0), 1, 1, hex(0x8a6a4a));
+        }
+    }
     for (double px : {s.x + 8, s.x + s.width - 18}) {
         draw::rect(cr, px, roof, 10, table + 140 - roof);
         draw::shaded(cr, hex(0x7a5535), 1.2);
@@ -194,20 +212,29 @@ void stall(cairo_t* cr, const Stall& s, Prng& random) {
         }
     }
     // table with a cloth
-    draw::rect(cr, s.x, table, s.width, 130);
+    cairo_move_to(cr, s.x, table);
+    cairo_line_to(cr, s.x + s.width, table);
+    cairo_line_to(cr, s.x + s.width, table + 80);
+    for (double x = s.x + s.width; x > s.x; x -= 30) cairo_curve_to(cr, x - 8, table + 92, x - 22, table + 92, x - 30, table + 80);
+    cairo_close_path(cr);
     draw::shaded(cr, s.stripe, 1.5, 0.12);
     cairo_save(cr);
-    draw::rect(cr, s.x, table, s.width, 130);
+    draw::rect(cr, s.x, table, s.width, 95);
     cairo_clip(cr);
-    art::dots(cr, {s.x, table, s.x + s.width, table + 130}, 22, 4, hex(0xffffff), 0.5);
+    art::dots(cr, {s.x, table, s.x + s.width, table + 95}, 22, 4, hex(0xffffff), 0.5);
     cairo_restore(cr);
     // produce in crates on the table
     const std::vector<std::pair<Rgb, double>> produce{{hex(0xf77f00), 15}, {hex(0xd62828), 14}, {hex(0xf6d84a), 13},
                                                       {hex(0x6a994e), 14}, {hex(0x7b2d8b), 10}, {hex(0xe85d3f), 12}};
-    for (double x = s.x + 10; x < s.x + s.width - 90; x += 100) {
+    for (double x = s.x + 10; x < s.x + s.width - 100; x += 105) {  // a raised back row of crates
         const auto& [colour, r] = random.pick(produce);
-        fruitPile(cr, {x + 45, table - 20}, 90, r, colour, colour.g > 0.5, random);
-        crateFront(cr, x, table - 36, 92, 36, random);
+        fruitPile(cr, {x + 50, table - 70}, 96, r * 1.15, colour, colour.g > 0.5, random);
+        crateFront(cr, x, table - 86, 100, 40, random);
+    }
+    for (double x = s.x + 50; x < s.x + s.width - 100; x += 105) {
+        const auto& [colour, r] = random.pick(produce);
+        fruitPile(cr, {x + 50, table - 16}, 96, r * 1.25, colour, colour.g > 0.5, random);
+        crateFront(cr, x, table - 34, 100, 36, random);
     }
 }
 

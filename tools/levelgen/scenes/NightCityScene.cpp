@@ -244,7 +244,6 @@ void streetLamp(cairo_t* cr, Point base, double height) {
     draw::flat(cr, hex(0xfff4c8), 1, 3, hex(0x1a1a2a));
     draw::polygon(cr, {{base.x - 18, base.y - height - 22}, {base.x, base.y - height - 38}, {base.x + 18, base.y - height - 22}});
     draw::flat(cr, hex(0x1a1a2a));
-    draw::groundShadow(cr, base, 90, 16, 0.0);
     draw::ellipse(cr, base, 80, 14);
     draw::radial(cr, base, 80, {{0, hex(0xffd98a), 0.35}, {1, hex(0xffd98a), 0}});
     cairo_fill(cr);
@@ -257,7 +256,7 @@ void promenadeBank(cairo_t* cr, Prng& random) {
     cairo_save(cr);
     draw::rect(cr, 0, promenade + 40, W, H);
     cairo_clip(cr);
-    art::cobbles(cr, {0, promenade + 40, W, H}, 34, hex(0x4a4462), hex(0x241f34), random);
+    art::cobbles(cr, {0, promenade + 40, W, H}, 26, hex(0x6a5a70), hex(0x2a2234), random);
     cairo_restore(cr);
     // railing
     cairo_move_to(cr, 0, promenade + 2);
@@ -310,8 +309,8 @@ public:
 
     NumberStyle numberStyle() const override {
         NumberStyle style;
-        style.minContrast = 1.6;
-        style.maxContrast = 2.4;
+        style.minDifference = 28;
+        style.maxDifference = 44;
         return style;
     }
 

@@ -108,12 +108,17 @@ void seaFan(cairo_t* cr, Point base, double size, Rgb colour, Prng& random) {
 
 void sponges(cairo_t* cr, Point base, double size, Rgb colour, Prng& random) {
     for (int i = 0; i < 4; ++i) {
-        const double h = size * random.uniform(0.5, 1), w = size * 0.22;
-        const double x = base.x + (i - 1.5) * w * 1.2;
-        draw::roundedRect(cr, x - w / 2, base.y - h, w, h, w * 0.3);
-        draw::shaded(cr, mix(colour, darker(colour, 0.2), random.uniform()), 1.5, 0.2);
-        draw::ellipse(cr, {x, base.y - h + 4}, w * 0.36, w * 0.14);
-        draw::flat(cr, darker(colour, 0.6));
+        const double h = size * random.uniform(0.45, 1), w = size * random.uniform(0.16, 0.26);
+        const double x = base.x + (i - 1.5) * size * 0.22, lean = random.spread(size * 0.15);
+        cairo_move_to(cr, x - w * 0.45, base.y);
+        cairo_curve_to(cr, x - w * 0.6, base.y - h * 0.4, x - w * 0.7 + lean, base.y - h * 0.8, x - w * 0.55 + lean, base.y - h);
+        cairo_line_to(cr, x + w * 0.55 + lean, base.y - h);
+        cairo_curve_to(cr, x + w * 0.7 + lean, base.y - h * 0.8, x + w * 0.6, base.y - h * 0.4, x + w * 0.45, base.y);
+        cairo_close_path(cr);
+        draw::shaded(cr, mix(colour, darker(colour, 0.25), random.uniform()), 1.5, 0.2);
+        draw::ellipse(cr, {x + lean, base.y - h}, w * 0.55, w * 0.2);
+        draw::flat(cr, darker(colour, 0.55), 1, 1.5, lighter(colour, 0.2));
+        art::speckles(cr, {x - w * 0.4, base.y - h * 0.9, x + w * 0.4, base.y - 4}, 12, 2.5, lighter(colour, 0.35), 0.7, random);
     }
 }
 
@@ -129,6 +134,57 @@ void anemone(cairo_t* cr, Point base, double size, Rgb colour, Prng& random) {
     }
     draw::ellipse(cr, base, size * 0.3, size * 0.1);
     draw::shaded(cr, darker(colour, 0.2), 1.5);
+}
+
+// A tall rock covered with small corals, rising from the sand.
+void reefPillar(cairo_t* cr, Point base, double width, double height, Prng& random) {
+    std::vector<Point> outline{{base.x - width / 2, base.y}};
+    for (int i = 1; i < 10; ++i) {
+        const double t = i / 10.0;
+        outline.push_back({base.x - width / 2 * (1 - t * 0.5) + random.spread(width * 0.08), base.y - height * t});
+    }
+    outline.push_back({base.x + random.spread(width * 0.1), base.y - height});
+    for (int i = 9; i > 0; --i) {
+        const double t = i / 10.0;
+        outline.push_back({base.x + width / 2 * (1 - t * 0.45) + random.spread(width * 0.08), base.y - height * t});
+    }
+    outline.push_back({base.x + width / 2, base.y});
+    draw::smoothClosed(cr, outline);
+    draw::linear(cr, {base.x - width / 2, 0}, {base.x + width / 2, 0}, {{0, hex(0x3a5a78)}, {0.4, hex(0x5a7a90)}, {1, hex(0x2a4a68)}});
+    cairo_fill(cr);
+    cairo_save(cr);
+    draw::smoothClosed(cr, outline);
+    cairo_clip(cr);
+    art::speckles(cr, {base.x - width, base.y - height, base.x + width, base.y}, 400, 5, hex(0x2a3a58), 0.5, random);
+    for (int i = 0; i < 30; ++i) {
+        const Point at{base.x + random.spread(width * 0.45), base.y - random.uniform(0, height)};
+        draw::blob(cr, at, random.uniform(10, 26), random.uniform(8, 18), 0.3, random, 7);
+        draw::flat(cr, random.pick(coralColours), 0.85);
+    }
+    cairo_restore(cr);
+    for (int i = 0; i < 7; ++i) {
+        const double t = random.uniform(0.2, 0.95);
+        const double side = random.chance(0.5) ? -1 : 1;
+        const Point at{base.x + side * width / 2 * (1 - t * 0.5), base.y - height * t};
+        switch (random.below(3)) {
+        case 0: staghorn(cr, at, random.uniform(60, 100), random.pick(coralColours), random); break;
+        case 1: seaFan(cr, at, random.uniform(80, 130), random.pick(coralColours), random); break;
+        default: anemone(cr, at, random.uniform(40, 60), random.pick(coralColours), random);
+        }
+    }
+}
+
+void manta(cairo_t* cr, Point at, double span) {
+    cairo_move_to(cr, at.x, at.y - span * 0.12);
+    cairo_curve_to(cr, at.x + span * 0.2, at.y - span * 0.12, at.x + span * 0.35, at.y - span * 0.05, at.x + span * 0.5, at.y + span * 0.05);
+    cairo_curve_to(cr, at.x + span * 0.3, at.y + span * 0.06, at.x + span * 0.15, at.y + span * 0.12, at.x, at.y + span * 0.16);
+    cairo_curve_to(cr, at.x - span * 0.15, at.y + span * 0.12, at.x - span * 0.3, at.y + span * 0.06, at.x - span * 0.5, at.y + span * 0.05);
+    cairo_curve_to(cr, at.x - span * 0.35, at.y - span * 0.05, at.x - span * 0.2, at.y - span * 0.12, at.x, at.y - span * 0.12);
+    cairo_close_path(cr);
+    draw::flat(cr, hex(0x1f5a88), 0.7);
+    cairo_move_to(cr, at.x, at.y + span * 0.15);
+    cairo_line_to(cr, at.x + span * 0.05, at.y + span * 0.45);
+    draw::stroke(cr, hex(0x1f5a88), 2, 0.7);
 }
 
 void kelp(cairo_t* cr, Point base, double height, Rgb colour, Prng& random) {
@@ -227,9 +283,14 @@ public:
         water(cr, random);
         for (int i = 0; i < 5; ++i) jellyfish(cr, {random.uniform(100, W - 100), random.uniform(120, 420)}, random.uniform(50, 90),
                                               random.pick(std::vector<Rgb>{hex(0xf7b2d9), hex(0xc9b6ff), hex(0xb2f0ff)}), random);
+        manta(cr, {760, 200}, 300);
         fishSchool(cr, {1100, 330}, 26, 26, hex(0xc0d8e8), random);
-        turtle(cr, {420, 300}, 200);
+        fishSchool(cr, {300, 560}, 18, 22, hex(0xffd23f), random);
+        fishSchool(cr, {800, 480}, 14, 20, hex(0x7ad7f0), random);
         sand(cr, random);
+        reefPillar(cr, {110, seabed + 60}, 300, 560, random);
+        reefPillar(cr, {1420, seabed + 60}, 280, 480, random);
+        turtle(cr, {560, 330}, 200);
         for (int i = 0; i < 10; ++i) kelp(cr, {random.uniform(0, W), seabed + random.uniform(0, 40)}, random.uniform(280, 460),
                                           mix(hex(0x5a9a3a), hex(0x8aa83a), random.uniform()), random);
         for (int i = 0; i < 9; ++i) {
@@ -258,13 +319,21 @@ public:
             {hex(0xff8c1a), hex(0xffffff), hex(0xffffff)}, {hex(0x2a6fdb), hex(0xffd23f), hex(0x1a1a40)},
             {hex(0xffd23f), hex(0x2a6fdb), hex(0x2a6fdb)}, {hex(0xe63946), hex(0xffb3c1), hex(0xffffff)},
             {hex(0x8e44ad), hex(0xf1c40f), hex(0xf1c40f)}, {hex(0x1abc9c), hex(0xf39c12), hex(0x16a085)}};
-        for (int i = 0; i < 22; ++i) {
+        for (int i = 0; i < 34; ++i) {
             const auto& [body, fins, stripes] = random.pick(fishLooks);
-            art::fish(cr, {random.uniform(40, W - 40), random.uniform(420, 1100)}, random.uniform(50, 110), random.chance(0.5),
+            art::fish(cr, {random.uniform(40, W - 40), random.uniform(150, 1100)}, random.uniform(50, 110), random.chance(0.5),
                       body, fins, stripes, random.spread(0.2));
         }
-        for (int i = 0; i < 70; ++i) {
-            art::bubble(cr, {random.uniform(0, W), random.uniform(0, H)}, random.uniform(3, 14), 0.8);
+        for (int i = 0; i < 600; ++i) {  // drifting plankton
+            draw::circle(cr, {random.uniform(0, W), random.uniform(0, seabed)}, random.uniform(0.8, 2.2));
+            draw::flat(cr, hex(0xeaffff), random.uniform(0.2, 0.6));
+        }
+        for (int i = 0; i < 12; ++i) {  // columns of rising bubbles
+            Point at{random.uniform(0, W), random.uniform(500, 1000)};
+            for (int k = 0; k < 9; ++k) {
+                art::bubble(cr, at, random.uniform(3, 10), 0.8);
+                at = at + Point{random.spread(12), -random.uniform(25, 50)};
+            }
         }
     }
 

@@ -76,7 +76,6 @@ void window(cairo_t* cr, Prng& random) {
     // curtains with folds and dots
     for (double side : {-1.0, 1.0}) {
         const double cx = side < 0 ? x - 20 : x + w + 20;
-        std::vector<Point> outline{{cx - 70 * side * -1, y - 30}, {cx + 50 * side * -1 * -1, y - 30}};
         cairo_move_to(cr, cx - 60, y - 40);
         cairo_line_to(cr, cx + 60, y - 40);
         cairo_curve_to(cr, cx + 40 - side * 20, y + 200, cx + 20 - side * 40, y + 300, cx + 50, y + h + 60);
@@ -264,16 +263,20 @@ void rockingHorse(cairo_t* cr, Point base) {
 
 void toyBox(cairo_t* cr, Point base, Prng& random) {
     draw::groundShadow(cr, base + Point{120, 0}, 160, 14);
-    // toys peeking out
+    // the lid stands open behind the toys that fill the box
+    draw::polygon(cr, {{base.x + 6, base.y - 160}, {base.x - 20, base.y - 300}, {base.x + 230, base.y - 300}, {base.x + 240, base.y - 160}});
+    draw::shaded(cr, hex(0x5a9fd0), 2.5);
+    draw::polygon(cr, {{base.x + 30, base.y - 180}, {base.x + 12, base.y - 280}, {base.x + 210, base.y - 280}, {base.x + 216, base.y - 180}});
+    draw::stroke(cr, hex(0x3f7fb0), 3);
+    cairo_move_to(cr, base.x + 170, base.y - 150);
+    cairo_line_to(cr, base.x + 200, base.y - 250);
+    draw::stroke(cr, hex(0x8a5a3a), 5);
+    draw::star(cr, {base.x + 202, base.y - 256}, 5, 24, 10);
+    draw::shaded(cr, hex(0xe9c46a), 1.5);
     for (int i = 0; i < 5; ++i) {
-        draw::circle(cr, {base.x + 40 + i * 40.0, base.y - 170 + random.spread(10)}, random.uniform(18, 28));
+        draw::circle(cr, {base.x + 36 + i * 42.0, base.y - 166 + random.spread(8)}, random.uniform(20, 28));
         draw::shaded(cr, random.pick(toyColours), 1.5);
     }
-    cairo_move_to(cr, base.x + 170, base.y - 150);
-    cairo_line_to(cr, base.x + 210, base.y - 260);
-    draw::stroke(cr, hex(0x8a5a3a), 5);
-    draw::star(cr, {base.x + 212, base.y - 266}, 5, 24, 10);
-    draw::shaded(cr, hex(0xe9c46a), 1.5);
     cairo_save(cr);
     draw::rect(cr, base.x, base.y - 160, 240, 160);
     cairo_clip(cr);
@@ -281,8 +284,8 @@ void toyBox(cairo_t* cr, Point base, Prng& random) {
     cairo_restore(cr);
     draw::rect(cr, base.x, base.y - 160, 240, 160);
     draw::stroke(cr, hex(0x2a4a6a), 3);
-    draw::polygon(cr, {{base.x - 10, base.y - 160}, {base.x + 20, base.y - 230}, {base.x + 270, base.y - 230}, {base.x + 250, base.y - 160}});
-    draw::shaded(cr, hex(0x5a9fd0), 2.5);
+    draw::star(cr, {base.x + 120, base.y - 80}, 5, 34, 15);
+    draw::shaded(cr, hex(0xf6f0e6), 2);
 }
 
 void shelf(cairo_t* cr, double x, double y, double w, Prng& random) {
@@ -347,6 +350,89 @@ void kite(cairo_t* cr, Point at) {
     }
 }
 
+void frame(cairo_t* cr, double x, double y, double w, double h, bool boat, Prng& random) {
+    draw::rect(cr, x - 10, y - 10, w + 20, h + 20);
+    draw::shaded(cr, hex(0xc8864a), 2);
+    draw::rect(cr, x, y, w, h);
+    draw::flat(cr, hex(0xfdf8ee));
+    cairo_save(cr);
+    draw::rect(cr, x, y, w, h);
+    cairo_clip(cr);
+    if (boat) {
+        draw::rect(cr, x, y + h * 0.65, w, h * 0.35);
+        draw::flat(cr, hex(0x7ec8f0));
+        draw::polygon(cr, {{x + w * 0.2, y + h * 0.62}, {x + w * 0.8, y + h * 0.62}, {x + w * 0.7, y + h * 0.75}, {x + w * 0.3, y + h * 0.75}});
+        draw::flat(cr, hex(0xe63946));
+        draw::polygon(cr, {{x + w * 0.5, y + h * 0.15}, {x + w * 0.5, y + h * 0.58}, {x + w * 0.78, y + h * 0.58}});
+        draw::flat(cr, hex(0xffffff), 1, 2, hex(0x457b9d));
+    } else {
+        art::sun(cr, {x + w * 0.7, y + h * 0.3}, w * 0.14, hex(0xffd166), hex(0xfff4c2));
+        draw::rect(cr, x + w * 0.15, y + h * 0.5, w * 0.4, h * 0.4);
+        draw::flat(cr, hex(0xf4a261), 1, 2, hex(0x8a4a2a));
+        draw::polygon(cr, {{x + w * 0.1, y + h * 0.5}, {x + w * 0.35, y + h * 0.25}, {x + w * 0.6, y + h * 0.5}});
+        draw::flat(cr, hex(0xe63946), 1, 2, hex(0x8a1a20));
+        art::grassField(cr, {x, y + h * 0.85, x + w, y + h}, 40, 10, hex(0x3f8a3a), hex(0x8ac26a), random);
+    }
+    cairo_restore(cr);
+}
+
+void clock(cairo_t* cr, Point at, double r) {
+    draw::circle(cr, at, r + 8);
+    draw::shaded(cr, hex(0x2a9d8f), 2);
+    draw::circle(cr, at, r);
+    draw::flat(cr, hex(0xfffaf0));
+    for (int i = 0; i < 12; ++i) {  // dots, not figures, mark the hours
+        const double a = 2 * pi * i / 12;
+        draw::circle(cr, at + Point{std::cos(a), std::sin(a)} * (r * 0.8), i % 3 == 0 ? 4 : 2.2);
+    }
+    draw::flat(cr, hex(0x264653));
+    cairo_move_to(cr, at.x, at.y);
+    cairo_line_to(cr, at.x - r * 0.4, at.y - r * 0.25);
+    cairo_move_to(cr, at.x, at.y);
+    cairo_line_to(cr, at.x + r * 0.5, at.y - r * 0.35);
+    draw::stroke(cr, hex(0x264653), 4);
+}
+
+void drum(cairo_t* cr, Point base) {
+    draw::groundShadow(cr, base, 70, 12);
+    draw::rect(cr, base.x - 55, base.y - 70, 110, 70);
+    draw::shaded(cr, hex(0xe63946), 2);
+    for (int i = 0; i < 5; ++i) {
+        cairo_move_to(cr, base.x - 55 + i * 27.5, base.y - 66);
+        cairo_line_to(cr, base.x - 55 + (i + 1) * 27.5, base.y - 4);
+    }
+    draw::stroke(cr, hex(0xf1c453), 3);
+    draw::ellipse(cr, {base.x, base.y - 70}, 55, 14);
+    draw::flat(cr, hex(0xfdf4e0), 1, 2.5, hex(0xb08a40));
+    for (double a : {-0.5, 0.3}) {
+        cairo_save(cr);
+        cairo_translate(cr, base.x + a * 60, base.y - 90);
+        cairo_rotate(cr, a * 1.5);
+        draw::roundedRect(cr, -4, -40, 8, 60, 4);
+        draw::shaded(cr, hex(0xd8a060), 1);
+        draw::circle(cr, {0, -42}, 8);
+        draw::shaded(cr, hex(0xf6f0e6), 1);
+        cairo_restore(cr);
+    }
+}
+
+void toyCar(cairo_t* cr, Point base, Rgb colour) {
+    draw::groundShadow(cr, base, 70, 10);
+    draw::roundedRect(cr, base.x - 60, base.y - 45, 120, 32, 10);
+    draw::shaded(cr, colour, 2);
+    draw::roundedRect(cr, base.x - 32, base.y - 72, 64, 32, 12);
+    draw::shaded(cr, colour, 2);
+    draw::roundedRect(cr, base.x - 24, base.y - 66, 22, 20, 5);
+    draw::roundedRect(cr, base.x + 2, base.y - 66, 22, 20, 5);
+    draw::flat(cr, hex(0xd8f2fc));
+    for (double x : {-35.0, 35.0}) {
+        draw::circle(cr, {base.x + x, base.y - 12}, 14);
+        draw::flat(cr, hex(0x333344), 1, 2, hex(0x111118));
+        draw::circle(cr, {base.x + x, base.y - 12}, 5);
+        draw::flat(cr, hex(0xd8d8e0));
+    }
+}
+
 class ToyRoomScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x746f'7973; }
@@ -355,8 +441,11 @@ public:
         cairo_t* cr = canvas.cr();
         wall(cr, random);
         window(cr, random);
-        art::bunting(cr, {560, 40}, {1500, 60}, 70, 28, toyColours);
+        art::bunting(cr, {560, 30}, {1500, 50}, 40, 26, toyColours);
         kite(cr, {640, 250});
+        frame(cr, 1250, 90, 110, 90, true, random);
+        frame(cr, 40, 500, 60, 60, false, random);
+        clock(cr, {760, 140}, 40);
         for (int i = 0; i < 3; ++i) shelf(cr, 820, 260.0 + i * 170, 640, random);
         // floor and rug
         draw::rect(cr, 0, floorY, W, H - floorY);
@@ -389,6 +478,8 @@ public:
         for (int i = 0; i < 9; ++i) {
             block(cr, random.uniform(40, W - 120), random.uniform(1080, 1150), random.uniform(40, 56), random.pick(toyColours), i);
         }
+        drum(cr, {1340, 1040});
+        toyCar(cr, {660, 1170}, hex(0x4361ee));
         // a spinning top
         draw::polygon(cr, {{780, 1120}, {720, 1060}, {840, 1060}});
         draw::shaded(cr, hex(0xf4a261), 2);

@@ -26,13 +26,16 @@ void sky(cairo_t* cr, Prng& random) {
         draw::flat(cr, hex(0xffffff), random.uniform(0.3, 0.9));
     }
     art::glow(cr, {1230, 130}, 160, hex(0xfff6d8), 0.3);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 1230, 130, 48, 0, 2 * pi);
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 1250, 118, 42, 2 * pi, 0);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    // a crescent: the moon's disc with an offset disc cut away
+    cairo_push_group(cr);
+    draw::circle(cr, {1230, 130}, 48);
     draw::flat(cr, hex(0xfff6d8));
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    draw::circle(cr, {1252, 116}, 42);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
 }
 
 void mountains(cairo_t* cr, Prng& random) {
@@ -42,18 +45,24 @@ void mountains(cairo_t* cr, Prng& random) {
     const Peak peaks[] = {{120, 250, 320}, {520, 200, 360}, {900, 280, 300}, {1250, 220, 380}, {1520, 300, 260}};
     for (const Peak& p : peaks) {
         const double base = 560;
-        draw::polygon(cr, {{p.x - p.half, base}, {p.x - p.half * 0.3, p.top + 60}, {p.x, p.top}, {p.x + p.half * 0.4, p.top + 80},
-                           {p.x + p.half, base}});
+        const std::vector<Point> outline{{p.x - p.half, base}, {p.x - p.half * 0.3, p.top + 60}, {p.x, p.top},
+                                         {p.x + p.half * 0.4, p.top + 80}, {p.x + p.half, base}};
+        draw::polygon(cr, outline);
         draw::linear(cr, {p.x - p.half, 0}, {p.x + p.half, 0}, {{0, hex(0x8a86c0)}, {0.5, hex(0x6a64a8)}, {1, hex(0x4a4a88)}});
         cairo_fill(cr);
-        const double capY = p.top + (base - p.top) * 0.35;
-        std::vector<Point> cap{{p.x - p.half * 0.3 * 0.6, p.top + 40}, {p.x, p.top}, {p.x + p.half * 0.4 * 0.7, p.top + 55}};
-        for (double t = 0.9; t >= 0; t -= 0.15) {
-            cap.push_back({p.x - p.half * 0.35 + t * p.half * 0.75, capY + random.spread(20)});
+        // the snow cap: the peak above a ragged line
+        cairo_save(cr);
+        draw::polygon(cr, outline);
+        cairo_clip(cr);
+        const double capY = p.top + (base - p.top) * 0.38;
+        std::vector<Point> cap{{p.x - p.half, p.top - 10}, {p.x + p.half, p.top - 10}};
+        for (double t = 1; t >= 0; t -= 0.08) {
+            cap.push_back({p.x - p.half + t * 2 * p.half, capY + random.spread(26) + (t - 0.5) * 30});
         }
         draw::polygon(cr, cap);
-        draw::linear(cr, {p.x - p.half * 0.3, 0}, {p.x + p.half * 0.4, 0}, {{0, hex(0xfdfdff)}, {1, hex(0xc8c8ec)}});
+        draw::linear(cr, {p.x - p.half * 0.3, 0}, {p.x + p.half * 0.4, 0}, {{0, hex(0xfdfdff)}, {0.55, hex(0xe4e4f8)}, {1, hex(0xb4b4e0)}});
         cairo_fill(cr);
+        cairo_restore(cr);
     }
 }
 
@@ -140,7 +149,8 @@ void snowman(cairo_t* cr, Point base) {
     for (const auto& [dy, r] : {std::pair{-60.0, 62.0}, std::pair{-160.0, 46.0}, std::pair{-238.0, 34.0}}) {
         draw::circle(cr, base + Point{0, dy}, r);
         draw::radial(cr, base + Point{-r * 0.3, dy - r * 0.3}, r * 1.4, {{0, snow}, {0.7, hex(0xe4e8f8)}, {1, snowShade}});
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        draw::stroke(cr, hex(0x9aa6d4), 2);
     }
     for (double dy : {-140.0, -170.0, -110.0}) {
         draw::circle(cr, base + Point{0, dy}, 5);
@@ -219,6 +229,65 @@ void fence(cairo_t* cr, double y, double from, double to) {
     draw::stroke(cr, snow, 4);
 }
 
+void footprints(cairo_t* cr, Point from, Point to, double bend) {
+    const int steps = static_cast<int>(distance(from, to) / 34);
+    for (int i = 0; i <= steps; ++i) {
+        const double t = static_cast<double>(i) / steps;
+        const Point at{from.x + (to.x - from.x) * t + bend * std::sin(t * pi), from.y + (to.y - from.y) * t};
+        const double side = i % 2 ? 7 : -7;
+        const double size = 4 + 4 * t;
+        draw::ellipse(cr, at + Point{side, 0}, size * 0.6, size);
+        draw::flat(cr, hex(0xaab4e0), 0.8);
+    }
+}
+
+void hollyBush(cairo_t* cr, Point base, double width, Prng& random) {
+    art::bush(cr, base, width, width * 0.6, hex(0x2f6a4a), random);
+    for (int i = 0; i < 6; ++i) {  // snow on top
+        draw::ellipse(cr, base + Point{random.spread(width * 0.35), -width * random.uniform(0.42, 0.55)}, width * 0.14, width * 0.05);
+        draw::flat(cr, snow);
+    }
+    for (int i = 0; i < 10; ++i) {
+        draw::circle(cr, base + Point{random.spread(width * 0.4), -random.uniform(width * 0.08, width * 0.45)}, 4.5);
+        draw::shaded(cr, hex(0xd62839), 1, 0.3);
+    }
+}
+
+void birdHouse(cairo_t* cr, Point base) {
+    draw::rect(cr, base.x - 5, base.y - 150, 10, 150);
+    draw::shaded(cr, hex(0x7a5a3a), 1.2);
+    draw::rect(cr, base.x - 30, base.y - 210, 60, 60);
+    draw::shaded(cr, hex(0xc0504d), 1.5);
+    draw::polygon(cr, {{base.x - 40, base.y - 206}, {base.x, base.y - 246}, {base.x + 40, base.y - 206}});
+    draw::shaded(cr, hex(0x6a4a5a), 1.5);
+    draw::polygon(cr, {{base.x - 42, base.y - 206}, {base.x, base.y - 250}, {base.x + 42, base.y - 206}, {base.x, base.y - 236}});
+    draw::flat(cr, snow);
+    draw::circle(cr, {base.x, base.y - 184}, 10);
+    draw::flat(cr, hex(0x2a1a2a));
+    // a robin on the perch
+    draw::ellipse(cr, {base.x + 46, base.y - 162}, 16, 12);
+    draw::shaded(cr, hex(0x8a6a4a), 1.2);
+    draw::ellipse(cr, {base.x + 52, base.y - 158}, 8, 7);
+    draw::flat(cr, hex(0xe8603a));
+    draw::circle(cr, {base.x + 58, base.y - 172}, 8);
+    draw::shaded(cr, hex(0x8a6a4a), 1.2);
+    draw::circle(cr, {base.x + 61, base.y - 174}, 1.8);
+    draw::flat(cr, hex(0x101010));
+    draw::polygon(cr, {{base.x + 65, base.y - 174}, {base.x + 72, base.y - 171}, {base.x + 65, base.y - 169}});
+    draw::flat(cr, hex(0xf2b632));
+}
+
+void bench(cairo_t* cr, Point base) {
+    for (double x : {8.0, 142.0}) draw::rect(cr, base.x + x, base.y - 40, 10, 40);
+    draw::flat(cr, hex(0x2a2a3a));
+    for (double y : {-46.0, -70.0, -90.0}) {
+        draw::rect(cr, base.x, base.y + y, 160, 10);
+        draw::shaded(cr, hex(0x8a5a3a), 1.2);
+    }
+    draw::roundedRect(cr, base.x - 4, base.y - 56, 168, 10, 5);
+    draw::flat(cr, snow);
+}
+
 void flake(cairo_t* cr, Point at, double r, double alpha) {
     for (int i = 0; i < 3; ++i) {
         const double a = i * pi / 3;
@@ -251,6 +320,11 @@ public:
             cottage(cr, {x, 860 + random.spread(20)}, random.uniform(1.0, 1.2), random);
         }
         fence(cr, 1010, 0, 700);
+        footprints(cr, {560, 1200}, {900, 1000}, 60);
+        footprints(cr, {1480, 1160}, {1260, 1010}, -40);
+        for (const double x : {80.0, 640.0, 1180.0, 1380.0}) hollyBush(cr, {x, 1040 + random.spread(10)}, random.uniform(90, 130), random);
+        birdHouse(cr, {210, 1150});
+        bench(cr, {1200, 1100});
         lamp(cr, {760, 1010});
         lamp(cr, {1420, 1000});
         snowman(cr, {420, 1130});
