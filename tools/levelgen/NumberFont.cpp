@@ -94,13 +94,15 @@ NumberOutline NumberFont::build(const std::string& text, bool bold) const {
     outline.path.reset(cairo_copy_path(cr), cairo_path_destroy);
     cairo_set_tolerance(cr, 0.05);
     cairo_path_t* flat = cairo_copy_path_flat(cr);
+    std::vector<Point> ink;
     for (int i = 0; i < flat->num_data; i += flat->data[i].header.length) {
         const cairo_path_data_t& header = flat->data[i];
         if (header.header.type == CAIRO_PATH_MOVE_TO || header.header.type == CAIRO_PATH_LINE_TO) {
-            outline.ink.push_back({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
+            ink.push_back({flat->data[i + 1].point.x, flat->data[i + 1].point.y});
         }
     }
     cairo_path_destroy(flat);
+    outline.inkHull = convexHull(std::move(ink));
     cairo_destroy(cr);
     g_object_unref(layout);
     pango_font_description_free(description);

@@ -16,7 +16,7 @@
 // A number's outline centred on its ink, at a reference size.
 struct NumberOutline {
     std::shared_ptr<cairo_path_t> path;  // with curves, for drawing
-    std::vector<Point> ink;              // the outline flattened, for hulls
+    Polygon inkHull;                     // the convex hull of its ink
     double inkHeight = 0;
 };
 

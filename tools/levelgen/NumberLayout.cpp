@@ -16,10 +16,9 @@ double radians(double degrees) { return degrees * std::numbers::pi / 180; }
 PlacedNumber setNumber(const LevelItemRow& row, const NumberOutline& outline, bool bold, Point centre,
                        double height, double angle) {
     PlacedNumber placed{row, std::to_string(row.number), bold, centre, height / outline.inkHeight, angle, {}, {}};
-    std::vector<Point> ink;
-    ink.reserve(outline.ink.size());
-    for (const Point& p : outline.ink) ink.push_back(centre + rotated(p * placed.scale, angle));
-    placed.inkHull = convexHull(std::move(ink));
+    // Turning and scaling carry the outline's hull onto the hull of the placed ink.
+    placed.inkHull.reserve(outline.inkHull.size());
+    for (const Point& p : outline.inkHull) placed.inkHull.push_back(centre + rotated(p * placed.scale, angle));
     placed.shape = grown(placed.inkHull, maskMargin);
     return placed;
 }
@@ -30,8 +29,11 @@ bool fits(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed
         box.bottom > scene.height() - edgeInset) {
         return false;
     }
-    const Polygon spaced = grown(candidate.shape, shapeGap);
+    const Box reach{box.left - shapeGap, box.top - shapeGap, box.right + shapeGap, box.bottom + shapeGap};
+    Polygon spaced;
     for (const PlacedNumber& other : placed) {
+        if (!reach.intersects(bounds(other.shape))) continue;
+        if (spaced.empty()) spaced = grown(candidate.shape, shapeGap);
         if (overlap(spaced, other.shape)) return false;
     }
     return true;

@@ -208,7 +208,14 @@ void turtle(cairo_t* cr, Point at, double size) {
     cairo_rotate(cr, -0.15);
     for (const auto& [x, y, a] : {std::tuple{-0.35, -0.35, -2.4}, std::tuple{0.35, -0.38, -0.7},
                                   std::tuple{-0.4, 0.3, 2.5}, std::tuple{0.4, 0.32, 0.7}}) {
-        draw::leaf(cr, {x * size, y * size}, a, size * 0.5, size * 0.13);
+        cairo_save(cr);
+        cairo_translate(cr, x * size + std::cos(a) * size * 0.2, y * size + std::sin(a) * size * 0.2);
+        cairo_rotate(cr, a);
+        cairo_move_to(cr, -size * 0.2, -size * 0.06);
+        cairo_curve_to(cr, 0, -size * 0.14, size * 0.22, -size * 0.1, size * 0.3, 0);
+        cairo_curve_to(cr, size * 0.2, size * 0.06, 0, size * 0.08, -size * 0.2, size * 0.06);
+        cairo_close_path(cr);
+        cairo_restore(cr);
         draw::shaded(cr, hex(0x8ab87a), 1.5);
     }
     draw::ellipse(cr, {size * 0.62, 0}, size * 0.16, size * 0.12);

@@ -123,10 +123,9 @@ void church(cairo_t* cr, Point base) {
     }
     draw::circle(cr, {base.x + 160, base.y - 240}, 16);
     draw::flat(cr, hex(0xfff0c8), 1, 3, hex(0x5a4a6a));
-    cairo_move_to(cr, base.x + 160, base.y - 240);
-    cairo_line_to(cr, base.x + 160, base.y - 252);
-    cairo_move_to(cr, base.x + 160, base.y - 240);
-    cairo_line_to(cr, base.x + 168, base.y - 236);
+    cairo_move_to(cr, base.x + 152, base.y - 246);
+    cairo_line_to(cr, base.x + 160, base.y - 240);
+    cairo_line_to(cr, base.x + 170, base.y - 248);
     draw::stroke(cr, hex(0x3a2a3a), 2);
 }
 
