@@ -61,28 +61,6 @@ Rgb mix(Rgb from, Rgb to, double amount) {
 Rgb lighter(Rgb colour, double amount) { return mix(colour, {1, 1, 1}, amount); }
 Rgb darker(Rgb colour, double amount) { return mix(colour, {0, 0, 0}, amount); }
 
-Rgb shiftHue(Rgb colour, double degrees) {
-    Hsl hsl = toHsl(colour);
-    hsl.h = std::fmod(hsl.h + degrees + 360, 360);
-    return toRgb(hsl);
-}
-
-Rgb withLightness(Rgb colour, double lightness) {
-    Hsl hsl = toHsl(colour);
-    hsl.l = lightness;
-    return toRgb(hsl);
-}
-
-Rgb withSaturation(Rgb colour, double saturation) {
-    Hsl hsl = toHsl(colour);
-    hsl.s = saturation;
-    return toRgb(hsl);
-}
-
-double luminance(Rgb c) {
-    return 0.2126 * linear(clamp01(c.r)) + 0.7152 * linear(clamp01(c.g)) + 0.0722 * linear(clamp01(c.b));
-}
-
 namespace {
 
 struct Lab {

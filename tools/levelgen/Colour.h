@@ -19,11 +19,7 @@ Rgb toRgb(Hsl colour);
 Rgb mix(Rgb from, Rgb to, double amount);
 Rgb lighter(Rgb colour, double amount);  // towards white
 Rgb darker(Rgb colour, double amount);   // towards black
-Rgb shiftHue(Rgb colour, double degrees);
-Rgb withLightness(Rgb colour, double lightness);
-Rgb withSaturation(Rgb colour, double saturation);
 
-double luminance(Rgb colour);  // relative luminance, sRGB weights
 // How different two colours look: the distance in CIELAB (D65), about 2 where a difference just
 // shows and 100 between black and white.
 double colourDifference(Rgb a, Rgb b);

@@ -461,20 +461,6 @@ void cobbles(cairo_t* cr, const Box& box, double size, Rgb stone, Rgb mortar, Pr
     }
 }
 
-void bricks(cairo_t* cr, const Box& box, double brickWidth, double brickHeight, Rgb brick, Rgb mortar,
-            Prng& random) {
-    draw::rect(cr, box.left, box.top, box.width(), box.height());
-    draw::flat(cr, mortar);
-    int row = 0;
-    for (double y = box.top; y < box.bottom; y += brickHeight, ++row) {
-        for (double x = box.left - (row % 2) * brickWidth / 2; x < box.right; x += brickWidth) {
-            const Rgb c = mix(brick, random.chance(0.5) ? lighter(brick, 0.2) : darker(brick, 0.25), random.uniform());
-            draw::rect(cr, x + 1.5, y + 1.5, brickWidth - 3, brickHeight - 3);
-            draw::flat(cr, c);
-        }
-    }
-}
-
 void house(cairo_t* cr, Point baseLeft, double width, double height, const HouseLook& look, Prng& random) {
     const double wallTop = baseLeft.y - height * 0.62;
     const double roofTop = baseLeft.y - height;

@@ -52,8 +52,6 @@ void dots(cairo_t* cr, const Box& box, double spacing, double radius, Rgb colour
 void speckles(cairo_t* cr, const Box& box, int count, double maxRadius, Rgb colour, double alpha, Prng& random);
 void planks(cairo_t* cr, const Box& box, double plankWidth, bool vertical, Rgb wood, Prng& random);
 void cobbles(cairo_t* cr, const Box& box, double size, Rgb stone, Rgb mortar, Prng& random);
-void bricks(cairo_t* cr, const Box& box, double brickWidth, double brickHeight, Rgb brick, Rgb mortar,
-            Prng& random);
 
 // A gabled house with windows and a door; lit windows glow warm.
 struct HouseLook {

@@ -17,8 +17,6 @@ double Noise::lattice(std::int64_t x, std::int64_t y) const {
     return static_cast<double>(h & 0xFFFFFF) / 0x7FFFFF.8p0 - 1;
 }
 
-double Noise::at(double x) const { return at(x, 0.5); }
-
 double Noise::at(double x, double y) const {
     const double fx = std::floor(x), fy = std::floor(y);
     const auto ix = static_cast<std::int64_t>(fx), iy = static_cast<std::int64_t>(fy);

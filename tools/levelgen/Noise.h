@@ -6,7 +6,6 @@ class Noise {
 public:
     explicit Noise(std::uint64_t seed) : seed_(seed) {}
 
-    double at(double x) const;            // in [-1, 1]
     double at(double x, double y) const;  // in [-1, 1]
     // Sum of octaves at halving amplitude and doubling frequency, in about [-1, 1].
     double fractal(double x, int octaves) const;
