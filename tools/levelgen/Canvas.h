@@ -1,0 +1,38 @@
+#pragma once
+// A picture being drawn: a Cairo image surface with its context, read back for colour samples
+// and written out as PNG.
+#include <cairo.h>
+
+#include <array>
+#include <filesystem>
+
+#include "Colour.h"
+#include "Geometry.h"
+
+class Canvas {
+public:
+    Canvas(int width, int height);
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cr() const { return cr_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Mean colour of the pixels in the box (clipped to the picture).
+    Rgb averageColour(const Box& box) const;
+    // Mean colours of the box's parts in a 3 x 3 grid.
+    std::array<Rgb, 9> colourGrid(const Box& box) const;
+    // Fine film grain over the whole picture: each pixel brightened or darkened a little.
+    // How much fine detail the box holds, from 0 on a smooth sky or a clean edge to 1 over
+    // foliage, flowers or cobbles: the mean lightness step between pixels two apart, scaled.
+    double detail(const Box& box) const;
+    void addGrain(double strength, std::uint64_t seed);
+    void writePng(const std::filesystem::path& file) const;
+
+private:
+    int width_, height_;
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
