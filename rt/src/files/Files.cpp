@@ -1,0 +1,250 @@
+#include "rt/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <variant>
+
+#include "ConfinedPath.h"
+#include "rt/Trace.h"
+
+namespace rt::files {
+namespace {
+
+using Status = Result<std::monostate>;
+const Status done = std::monostate{};
+
+std::string lastError() {
+    return errno == ELOOP ? "refusing to follow a link" : std::strerror(errno);
+}
+
+template <class T = std::monostate>
+Result<T> failed(std::string reason) {
+    return Result<T>::failure(std::move(reason));
+}
+
+void traceFailure(std::string_view operation, std::string_view path, std::string_view reason) {
+    trace("[Files] " + std::string(operation) + " " + std::string(path) + ": " + std::string(reason));
+}
+
+template <class T>
+std::optional<T> traced(std::string_view operation, std::string_view path, Result<T> result) {
+    if (result) return std::move(*result);
+    traceFailure(operation, path, result.error());
+    return std::nullopt;
+}
+
+bool traced(std::string_view operation, std::string_view path, const Status& status) {
+    if (!status) traceFailure(operation, path, status.error());
+    return status.ok();
+}
+
+Result<Bytes> readFile(FileRoot root, std::string_view path) {
+    auto at = locate(root, path);
+    if (!at) return failed<Bytes>(at.error());
+    // O_NONBLOCK keeps a FIFO planted in the folder from hanging the open; regular files ignore it.
+    UniqueFd file(::openat(at->folder.get(), at->name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!file.valid()) return failed<Bytes>(lastError());
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) return failed<Bytes>(lastError());
+    if (!S_ISREG(info.st_mode)) return failed<Bytes>("not a regular file");
+    Bytes content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
+    std::uint8_t buffer[1 << 16];
+    for (;;) {
+        ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return failed<Bytes>(lastError());
+        if (count == 0) return content;
+        content.insert(content.end(), buffer, buffer + count);
+    }
+}
+
+bool writeAll(int fd, std::span<const std::uint8_t> content) {
+    while (!content.empty()) {
+        ssize_t count = ::write(fd, content.data(), content.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return false;
+        content = content.subspan(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+std::string temporaryName(const std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    return "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+}
+
+Status writeFile(std::string_view path, std::span<const std::uint8_t> content) {
+    auto at = locate(FileRoot::Storage, path);
+    if (!at) return failed(at.error());
+    if (at->name == ".") return failed("not a file name");
+    int folder = at->folder.get();
+    std::string temporary = temporaryName(at->name);
+    UniqueFd file(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file.valid()) return failed(lastError());
+    bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
+    if (written) written = file.close();
+    if (written) written = ::renameat(folder, temporary.c_str(), folder, at->name.c_str()) == 0;
+    if (!written) {
+        std::string reason = lastError();
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return failed(reason);
+    }
+    // The rename reaches the disk with the folder's own flush.
+    ::fsync(folder);
+    return done;
+}
+
+std::optional<mode_t> entryType(FileRoot root, std::string_view path) {
+    // A missing entry is an answer, not a failure; only a refused path is traced.
+    if (auto segments = splitConfined(path); !segments) {
+        traceFailure("look up", path, segments.error());
+        return std::nullopt;
+    }
+    auto at = locate(root, path);
+    struct stat info {};
+    if (!at || ::fstatat(at->folder.get(), at->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return info.st_mode & S_IFMT;
+}
+
+Status makeFolders(std::string_view path) {
+    auto at = locate(FileRoot::Storage, path, MissingFolders::Create);
+    if (!at) return failed(at.error());
+    if (::mkdirat(at->folder.get(), at->name.c_str(), 0755) != 0 && errno != EEXIST) {
+        return failed(lastError());
+    }
+    struct stat info {};
+    if (::fstatat(at->folder.get(), at->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return failed(lastError());
+    }
+    return S_ISDIR(info.st_mode) ? done : failed("not a folder");
+}
+
+Status removeEntry(std::string_view path, bool folder) {
+    auto at = locate(FileRoot::Storage, path);
+    if (!at) return failed(at.error());
+    if (at->name == ".") return failed("refusing to remove the root");
+    struct stat info {};
+    if (::fstatat(at->folder.get(), at->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        return failed(lastError());
+    }
+    if (folder ? !S_ISDIR(info.st_mode) : !S_ISREG(info.st_mode)) {
+        return failed(folder ? "not a folder" : "not a regular file");
+    }
+    if (::unlinkat(at->folder.get(), at->name.c_str(), folder ? AT_REMOVEDIR : 0) != 0) {
+        return failed(lastError());
+    }
+    return done;
+}
+
+Result<std::vector<std::string>> listFolder(FileRoot root, std::string_view path) {
+    using Names = std::vector<std::string>;
+    auto at = locate(root, path);
+    if (!at) return failed<Names>(at.error());
+    int fd = ::openat(at->folder.get(), at->name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return failed<Names>(lastError());
+    DIR* folder = ::fdopendir(fd);
+    if (!folder) {
+        ::close(fd);
+        return failed<Names>(lastError());
+    }
+    Names names;
+    while (const dirent* entry = ::readdir(folder)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+constexpr std::string_view kApplicationScheme = "app:";
+constexpr std::string_view kStorageScheme = "app-storage:";
+
+bool hasScheme(std::string_view address) {
+    std::size_t colon = address.find(':');
+    if (colon == std::string_view::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(address[0]))) {
+        return false;
+    }
+    return std::all_of(address.begin(), address.begin() + static_cast<std::ptrdiff_t>(colon), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+}
+
+}  // namespace
+
+std::optional<Bytes> readBytes(FileRoot root, std::string_view path) { return traced("read", path, readFile(root, path)); }
+
+std::optional<std::string> readText(FileRoot root, std::string_view path) {
+    auto bytes = readBytes(root, path);
+    if (!bytes) return std::nullopt;
+    std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    return std::string(withoutByteOrderMark(text));
+}
+
+bool writeBytes(std::string_view path, std::span<const std::uint8_t> content) {
+    return traced("write", path, writeFile(path, content));
+}
+
+bool writeText(std::string_view path, std::string_view text) {
+    return writeBytes(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool makeDirectories(std::string_view path) { return traced("make folder", path, makeFolders(path)); }
+
+bool copy(FileRoot fromRoot, std::string_view fromPath, std::string_view toPath) {
+    auto content = readBytes(fromRoot, fromPath);
+    return content && writeBytes(toPath, *content);
+}
+
+bool removeFile(std::string_view path) { return traced("remove", path, removeEntry(path, false)); }
+
+bool removeDirectory(std::string_view path) { return traced("remove folder", path, removeEntry(path, true)); }
+
+bool exists(FileRoot root, std::string_view path) {
+    auto type = entryType(root, path);
+    return type == S_IFREG || type == S_IFDIR;
+}
+
+bool isDirectory(FileRoot root, std::string_view path) { return entryType(root, path) == S_IFDIR; }
+
+std::optional<std::vector<std::string>> list(FileRoot root, std::string_view path) {
+    return traced("list", path, listFolder(root, path));
+}
+
+bool isConfinedPath(std::string_view path) {
+    auto segments = splitConfined(path);
+    if (!segments) traceFailure("check", path, segments.error());
+    return segments.ok();
+}
+
+std::string address(FileRoot root, std::string_view path) {
+    return std::string(root == FileRoot::Application ? kApplicationScheme : kStorageScheme) + "/" + std::string(path);
+}
+
+std::optional<std::pair<FileRoot, std::string>> parseAddress(std::string_view address) {
+    auto underScheme = [&](std::string_view scheme) {
+        std::string_view path = address.substr(scheme.size());
+        if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        return std::string(path);
+    };
+    if (address.starts_with(kStorageScheme)) return std::pair(FileRoot::Storage, underScheme(kStorageScheme));
+    if (address.starts_with(kApplicationScheme)) return std::pair(FileRoot::Application, underScheme(kApplicationScheme));
+    if (hasScheme(address)) return std::nullopt;
+    return std::pair(FileRoot::Application, std::string(address));
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+}  // namespace rt::files
