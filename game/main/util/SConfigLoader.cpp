@@ -20,7 +20,7 @@ bool isLanguageCode(std::string_view code) {
     return code.size() == 2 && std::ranges::all_of(code, [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// Preloader.baseUrl when set, else Preloader.sPath up to and including its last "/".
+// Preloader::baseUrl when set, else Preloader::sPath up to and including its last "/".
 std::string basePath() {
     if (!Preloader::baseUrl.empty()) return Preloader::baseUrl;
     const auto slash = Preloader::sPath.rfind('/');

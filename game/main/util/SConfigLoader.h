@@ -3,8 +3,8 @@
 // strictly one after another, keeps each loaded file under its file id for the whole run, fills
 // SConfig, and calls its completion handler once, when the last file has loaded or failed.
 //
-// Paths. Listed paths are relative to the base path (Preloader.baseUrl when set, else the folder of
-// Preloader.sPath). Every "[LANG]" in a path stands for the language code read from the settings,
+// Paths. Listed paths are relative to the base path (Preloader::baseUrl when set, else the folder of
+// Preloader::sPath). Every "[LANG]" in a path stands for the language code read from the settings,
 // but only when that is two lower-case letters: any other value loads the English file and writes
 // a trace line, so a launch parameter can never steer a path.
 //
