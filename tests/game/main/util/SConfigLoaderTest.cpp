@@ -1,0 +1,224 @@
+// The start-up loading: order, built-in copies, list files, paths and the completion, on files in a
+// temporary application directory.
+#include "main/util/SConfigLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "StartupLoading.h"
+#include "main/util/BuiltInDocuments.h"
+
+namespace {
+
+using Ids = std::vector<std::string>;
+
+const Ids kShippedOrder = {"config.xml", "text_en", "text_de", "text_fr", "text_ru", "text_uk", "text_es"};
+
+std::string configuration(const std::string& body) {
+    return R"(<?xml version="1.0" encoding="utf-8"?><root>)" + body + "</root>";
+}
+
+std::string textFile(const std::string& id, const std::string& text) {
+    return R"(<root><text id=")" + id + R"(">)" + text + "</text></root>";
+}
+
+std::vector<std::string> languageNames() {
+    std::vector<std::string> names;
+    for (const auto& row : SConfig::list_language) names.push_back(row.name);
+    return names;
+}
+
+TEST_F(StartupLoading, ShippedFilesLoadOneAfterAnotherAndCompleteOnce) {
+    copyShipped("global");
+    copyShipped("localized");
+    completions_ = 0;
+    loader_ = std::make_unique<SConfigLoader>([this] { ++completions_; }, SConfigLoader::LaunchParameters{});
+    for (int pass = 0; pass < kMaxPasses && completions_ == 0; ++pass) {
+        const auto before = SConfigLoader::iListFile.size();
+        rt::MainLoop::instance().runPass();
+        EXPECT_LE(SConfigLoader::iListFile.size(), before + 1) << "two files in flight";
+    }
+    for (int pass = 0; pass < 3; ++pass) rt::MainLoop::instance().runPass();
+
+    EXPECT_EQ(completions_, 1);
+    EXPECT_EQ(registeredIds(), kShippedOrder);
+    EXPECT_EQ(languageNames(), (Ids{"English", "Deutsch", "Français", "Русский", "Українська", "Español"}));
+    EXPECT_EQ(SConfig::list_language[4], (SConfig::LanguageRow{"uk", "text_uk", "Українська", "LibraryDefault"}));
+    EXPECT_EQ(SConfig::language, "en");
+    EXPECT_FALSE(SConfig::cheatsEnabled);
+    EXPECT_TRUE(trace_.lines().empty()) << trace_.lines().front();
+}
+
+TEST_F(StartupLoading, EveryShippedTextFileLoadsWithAllItsIds) {
+    copyShipped("global");
+    copyShipped("localized");
+    ASSERT_EQ(load(), 1);
+    for (const char* id : {"text_en", "text_de", "text_fr", "text_uk", "text_es"})
+        EXPECT_EQ(textCount(SConfigLoader::getXMLFile(id)), 115u) << id;
+    EXPECT_EQ(textCount(SConfigLoader::getXMLFile("text_ru")), 116u);
+}
+
+TEST_F(StartupLoading, MissingConfigurationGivesTheBuiltInOneWithFourLanguages) {
+    copyShipped("localized");
+    ASSERT_EQ(load(), 1);
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_de", "text_fr", "text_ru"}));
+    EXPECT_EQ(languageNames(), (Ids{"English", "Deutsch", "Français", "Русский"}));
+    EXPECT_EQ(textCount(SConfigLoader::getXMLFile("text_en")), 115u) << "the shipped English file, not the copy";
+}
+
+TEST_F(StartupLoading, ConfigurationWithoutLanguagesCountsAsFailed) {
+    copyShipped("localized");
+    put("global/config.xml", configuration(R"(<var id="language">de</var>
+        <file id="text_es" path="localized/es/text.xml" type="xml"/>)"));
+    ASSERT_EQ(load(), 1);
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_de", "text_fr", "text_ru"}));
+    EXPECT_EQ(SConfig::language, "en") << "the failed file's settings are not read";
+}
+
+TEST_F(StartupLoading, MalformedGermanTakesItsCopyAndMissingUkrainianIsSkipped) {
+    copyShipped("global");
+    copyShipped("localized");
+    put("localized/de/text.xml", "<root><text id=\"strPlay\">Spielen</root>");
+    std::filesystem::remove(appDir() / "localized/uk/text.xml");
+    ASSERT_EQ(load(), 1);
+
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_de", "text_fr", "text_ru", "text_es"}));
+    EXPECT_EQ(SConfigLoader::getXMLFile("text_de").toXmlString(),
+              builtInDocument("localized/de/text.xml").toXmlString());
+    EXPECT_FALSE(SConfigLoader::getXMLFile("text_uk"));
+    EXPECT_EQ(SConfig::list_language.size(), 6u) << "a failed language stays in the list";
+}
+
+TEST_F(StartupLoading, AllFilesMissingStillCompletesExactlyOnce) {
+    put("global/config.xml", configuration(R"(
+        <file id="a" path="missing/a.xml" type="xml"/>
+        <file id="b" path="missing/b.txt" type="text"/>
+        <file id="c" path="missing/c.bin" type="data"/>
+        <file id="d" path="missing/d.mp3" type="sound"/>
+        <file id="e" path="missing/e.png" type="img"/>
+        <file id="f" path="missing/f" type="bogus"/>
+        <language id="en" xml="a" name="English"/>)"));
+    EXPECT_EQ(load(), 1);
+    EXPECT_EQ(registeredIds(), Ids{"config.xml"});
+
+    std::filesystem::remove(appDir() / "global/config.xml");
+    EXPECT_EQ(load(), 1) << "nothing at all: the copies stand in";
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_de", "text_fr", "text_ru"}));
+}
+
+TEST_F(StartupLoading, KindsRegisterDocumentsTextsAndBytesUnderTheirGetters) {
+    put("global/config.xml", configuration(R"(
+        <file id="text_en" path="first.xml" type="xml"/>
+        <file id="text_en" path="second.xml" type="xml"/>
+        <file id="notes" path="notes.txt" type="text"/>
+        <file id="blob" path="blob.bin" type="data"/>
+        <language id="en" xml="text_en" name="English"/>)"));
+    put("first.xml", textFile("strPlay", "first"));
+    put("second.xml", textFile("strPlay", "second"));
+    put("notes.txt", "\xEF\xBB\xBFplain text");
+    put("blob.bin", std::string("\x00\x01\xFF", 3));
+    ASSERT_EQ(load(), 1);
+
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_en", "notes", "blob"}));
+    EXPECT_EQ(SConfigLoader::getXMLFile("text_en").child("text").text(), "first");
+    EXPECT_EQ(std::get<std::string>(SConfigLoader::iListFile[3].content), "plain text");
+    ASSERT_TRUE(SConfigLoader::getDataFile("blob"));
+    EXPECT_EQ(*SConfigLoader::getDataFile("blob"), (rt::Bytes{0x00, 0x01, 0xFF}));
+    EXPECT_FALSE(SConfigLoader::getDataFile("text_en")) << "the kind differs";
+    EXPECT_FALSE(SConfigLoader::getXMLFile("blob"));
+
+    loader_->Free();
+    EXPECT_TRUE(SConfigLoader::getXMLFile("text_en")) << "the registry outlives the loader";
+}
+
+TEST_F(StartupLoading, ListFilesQueueTheirEntriesOnceAfterEverythingBefore) {
+    put("global/config.xml", configuration(R"(
+        <file id="list_assets.xml" path="lists/assets.xml" type="xml"/>
+        <file id="one" path="one.txt" type="text"/>
+        <file id="config.xml" path="global/config.xml" type="xml"/>
+        <language id="en" xml="text_en" name="English"/>)"));
+    put("lists/assets.xml", configuration(R"(
+        <file id="list_assets.xml" path="lists/assets.xml" type="xml"/>
+        <file id="list_localized.xml" path="lists/localized.xml" type="xml"/>
+        <file id="one" path="one.txt" type="text"/>
+        <file id="two" path="two.txt" type="text"/>)"));
+    put("lists/localized.xml", configuration(R"(
+        <file id="list_assets.xml" path="lists/assets.xml" type="xml"/>
+        <file id="three" path="three.txt" type="text"/>)"));
+    for (const char* name : {"one", "two", "three"}) put(std::string(name) + ".txt", name);
+    ASSERT_EQ(load(), 1);
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "list_assets.xml", "one", "list_localized.xml", "two", "three"}));
+}
+
+TEST_F(StartupLoading, LanguageFillsPathsOnlyAsATwoLetterCode) {
+    struct Case {
+        const char* language;
+        const char* loadedText;  // the text of the file that loaded
+        bool traced;
+        const char* finalLanguage;
+    };
+    const Case cases[] = {
+        {"de", "German", false, "de"},
+        {"xx", "unlisted", false, "en"},
+        {"EN", "English", true, "en"},
+        {"../en", "English", true, "en"},
+        {"eng", "English", true, "en"},
+    };
+    put("localized/en/text.xml", textFile("strPlay", "English"));
+    put("localized/de/text.xml", textFile("strPlay", "German"));
+    put("localized/xx/text.xml", textFile("strPlay", "unlisted"));
+    for (const auto& [language, loadedText, traced, finalLanguage] : cases) {
+        SConfig::language = "en";
+        trace_.clear();
+        put("global/config.xml", configuration(std::string(R"(<var id="language">)") + language + R"(</var>
+            <file id="text" path="localized/[LANG]/text.xml" type="xml"/>
+            <language id="en" xml="text" name="English"/><language id="de" xml="text" name="Deutsch"/>)"));
+        ASSERT_EQ(load(), 1) << language;
+        EXPECT_EQ(SConfigLoader::getXMLFile("text").child("text").text(), loadedText) << language;
+        EXPECT_EQ(trace_.contains("loads the English file"), traced) << language;
+        EXPECT_EQ(SConfig::language, finalLanguage) << language;
+    }
+}
+
+TEST_F(StartupLoading, BasePathComesFromBaseUrlOrTheFolderOfSPath) {
+    struct Case {
+        const char* baseUrl;
+        const char* sPath;
+        const char* configurationFolder;
+    };
+    const Case cases[] = {
+        {"", "apps/game/main.bin", "apps/game/"},
+        {"", "main.bin", ""},
+        {"elsewhere/", "apps/game/main.bin", "elsewhere/"},
+    };
+    for (const auto& [baseUrl, sPath, folder] : cases) {
+        std::filesystem::remove_all(appDir());
+        put(std::string(folder) + "global/config.xml",
+            configuration(R"(<language id="es" xml="text_es" name="Español"/>)"));
+        Preloader::baseUrl = baseUrl;
+        Preloader::sPath = sPath;
+        ASSERT_EQ(load(), 1) << sPath;
+        EXPECT_EQ(languageNames(), Ids{"Español"}) << baseUrl << " " << sPath;
+    }
+}
+
+TEST_F(StartupLoading, CompletionHandlerMayFreeAndDestroyTheLoader) {
+    copyShipped("global");
+    copyShipped("localized");
+    int completions = 0;
+    loader_ = std::make_unique<SConfigLoader>(
+        [&] {
+            ++completions;
+            loader_->Free();
+            loader_.reset();
+        },
+        SConfigLoader::LaunchParameters{});
+    for (int pass = 0; pass < kMaxPasses && loader_; ++pass) rt::MainLoop::instance().runPass();
+    rt::MainLoop::instance().runPass();
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(registeredIds(), kShippedOrder);
+}
+
+}  // namespace
