@@ -4,13 +4,13 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/debug/ProcessMemory.h"
 #include "rt/Bitmap.h"
 #include "rt/BitmapData.h"
 #include "rt/Clock.h"
 #include "rt/Fonts.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
+#include "rt/System.h"
 #include "rt/TextField.h"
 #include "rt/Value.h"
 
@@ -97,7 +97,7 @@ void OStats::OnFrame() {
 }
 
 void OStats::Sample(std::int64_t now, std::int64_t frameMs) {
-    iMemory = std::round(ProcessMemory::Read().privateBytes * MEGABYTES_PER_BYTE * 1000) / 1000;
+    iMemory = std::round(rt::System::processMemory() * MEGABYTES_PER_BYTE * 1000) / 1000;
     iMaxMemory = std::max(iMaxMemory, iMemory);
     auto scrolled = iGraph->clone();
     iGraph->copyPixels(*scrolled, {1, 0, WIDTH - 1, GRAPH_HEIGHT}, {0, 0});

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/debug/ProcessMemory.h"
 #include "rt/Clock.h"
 #include "rt/Stage.h"
+#include "rt/System.h"
 #include "rt/TextField.h"
 #include "rt/Value.h"
 
@@ -32,6 +32,6 @@ void OSystem::OnFrame() {
         iFrames = 0;
         iLastAverageMs = now;
     }
-    iText->setText(std::to_string(ProcessMemory::Read().residentBytes) + " " + iAverage + " " +
+    iText->setText(std::to_string(rt::System::processMemory()) + " " + iAverage + " " +
                    rt::numberToString(stage()->frameRate()) + " | " + iUserText + " " + iUserText1 + " " + iUserText2);
 }

@@ -12,6 +12,7 @@
 #include "rt/Bitmap.h"
 #include "rt/Fonts.h"
 #include "rt/InputRouter.h"
+#include "rt/System.h"
 #include "rt/TextField.h"
 
 namespace {
@@ -19,6 +20,9 @@ namespace {
 class Overlays : public EngineTest {
 protected:
     static void SetUpTestSuite() { rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts"); }
+    // A steady memory reading, so its dots land where the frame dots are not.
+    Overlays() { rt::System::install(std::make_unique<rt::FakeSystemSource>()); }
+    ~Overlays() override { rt::System::reset(); }
 
     static std::string TextOf(const rt::DisplayObjectContainer& overlay) {
         return std::static_pointer_cast<rt::TextField>(overlay.getChildAt(0))->text();
