@@ -1,13 +1,28 @@
 #include <gtest/gtest.h>
 
-#include "StorageRoots.h"
 #include "engine/core/OFileSystemANDROID.h"
 #include "rt/Amf3.h"
 #include "rt/Trace.h"
+#include "rt/services/TempRoots.h"
 
 using rt::Value;
 
 namespace {
+
+// Temporary folders, and a storage facade that has not chosen its back end yet.
+class StorageRoots : public TempRoots {
+protected:
+    void SetUp() override {
+        TempRoots::SetUp();
+        OFileSystem::reset();
+    }
+    void TearDown() override {
+        OFileSystem::reset();
+        TempRoots::TearDown();
+    }
+
+    static rt::Bytes bytesOf(const std::string& text) { return rt::Bytes(text.begin(), text.end()); }
+};
 
 class FileStorage : public StorageRoots {
 protected:
