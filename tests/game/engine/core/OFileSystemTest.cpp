@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/OFileSystemANDROID.h"
+#include "rt/Amf3.h"
+#include "rt/Trace.h"
+#include "rt/services/TempRoots.h"
+
+using rt::Value;
+
+namespace {
+
+// Temporary folders, and a storage facade that has not chosen its back end yet.
+class StorageRoots : public TempRoots {
+protected:
+    void SetUp() override {
+        TempRoots::SetUp();
+        OFileSystem::reset();
+    }
+    void TearDown() override {
+        OFileSystem::reset();
+        TempRoots::TearDown();
+    }
+
+    static rt::Bytes bytesOf(const std::string& text) { return rt::Bytes(text.begin(), text.end()); }
+};
+
+class FileStorage : public StorageRoots {
+protected:
+    void SetUp() override {
+        StorageRoots::SetUp();
+        OFileSystem::init<OFileSystemANDROID>();
+    }
+};
+
+// A back end that answers every call with a mark of its own.
+class MarkedBackEnd final : public OFileSystem {
+protected:
+    bool _saveFile(std::string_view, std::string_view, const Value&) override { return true; }
+    Value _readFile(std::string_view, std::string_view) override { return "marked"; }
+};
+
+}  // namespace
+
+TEST_F(FileStorage, StoresEachKindAsItsPlainBytesAndReadsItBack) {
+    const Value object = Value::object({{"level", 3}, {"name", "ÉVA"}});
+    struct Case {
+        std::string_view kind;
+        Value value;
+        rt::Bytes file;
+    };
+    const Case cases[] = {
+        {OFileSystem::DATATYPE_BYTEARRAY, Value::bytes({0, 1, 255, 0}), {0, 1, 255, 0}},
+        {OFileSystem::DATATYPE_STRING, "Grüße, Ёлка ✓", bytesOf("Grüße, Ёлка ✓")},
+        {OFileSystem::DATATYPE_OBJECT, object, *rt::amf3::write(object)},
+    };
+    for (const auto& [kind, value, file] : cases) {
+        SCOPED_TRACE(kind);
+        ASSERT_TRUE(OFileSystem::saveFile("kinds/one", kind, value));
+        EXPECT_EQ(bytesOf(contentOf(storageDir() / "kinds/one")), file);
+        Value read = OFileSystem::readFile("kinds/one", kind);
+        EXPECT_EQ(*rt::amf3::write(read), *rt::amf3::write(value));
+    }
+}
+
+TEST_F(FileStorage, MakesMissingFoldersAndReplacesLongerFiles) {
+    ASSERT_TRUE(OFileSystem::saveFile("ad/cache/list.xml", OFileSystem::DATATYPE_STRING, "a long first content"));
+    ASSERT_TRUE(OFileSystem::saveFile("ad/cache/list.xml", OFileSystem::DATATYPE_STRING, "short"));
+    EXPECT_EQ(contentOf(storageDir() / "ad/cache/list.xml"), "short");
+}
+
+TEST_F(FileStorage, ReadsAMissingFileAsNullWithoutATrace) {
+    rt::TraceCapture trace;
+    EXPECT_TRUE(OFileSystem::readFile("never/saved", OFileSystem::DATATYPE_BYTEARRAY).isNull());
+    EXPECT_TRUE(trace.lines().empty());
+}
+
+TEST_F(FileStorage, ReportsFailuresWithTheirNames) {
+    put(storageDir() / "broken", "\x0A\x0B\x01\x09");
+    struct Case {
+        std::string_view name;
+        std::string_view kind;
+        Value value;
+    };
+    const Case refused[] = {
+        {"text", OFileSystem::DATATYPE_BYTEARRAY, "not bytes"},
+        {"bytes", OFileSystem::DATATYPE_STRING, Value::bytes({1})},
+        {"other", "datatype_other", "text"},
+        {"function", OFileSystem::DATATYPE_OBJECT, rt::Function([](auto) { return Value(); })},
+        {"../outside", OFileSystem::DATATYPE_STRING, "text"},
+    };
+    for (const auto& [name, kind, value] : refused) {
+        rt::TraceCapture trace;
+        EXPECT_FALSE(OFileSystem::saveFile(name, kind, value)) << name;
+        EXPECT_TRUE(trace.contains("Error in save File: " + std::string(name) + " (")) << name;
+    }
+    rt::TraceCapture trace;
+    EXPECT_TRUE(OFileSystem::readFile("broken", OFileSystem::DATATYPE_OBJECT).isNull());
+    EXPECT_TRUE(trace.contains("Error in read File: broken ("));
+    EXPECT_FALSE(std::filesystem::exists(base() / "outside"));
+}
+
+TEST_F(FileStorage, ResolvesPathsInsideTheStorageDirectoryOnly) {
+    EXPECT_EQ(OFileSystem::resolvePath("ad/"), "app-storage:/ad/");
+    rt::TraceCapture trace;
+    EXPECT_EQ(OFileSystem::resolvePath("../ad"), std::nullopt);
+}
+
+TEST_F(StorageRoots, KeepsTheFirstBackEndChosen) {
+    OFileSystem::init<MarkedBackEnd>();
+    OFileSystem::init<OFileSystemANDROID>();
+    EXPECT_EQ(OFileSystem::readFile("anything", OFileSystem::DATATYPE_STRING), Value("marked"));
+    EXPECT_EQ(OFileSystem::resolvePath("ad/"), std::nullopt);
+}
+
+TEST_F(StorageRoots, UsesTheObjectStoreWhenNothingWasChosen) {
+    ASSERT_TRUE(OFileSystem::saveFile("Brackenfold_Zorbinth", OFileSystem::DATATYPE_BYTEARRAY, Value::bytes({7, 8})));
+    OFileSystem::init<OFileSystemANDROID>();  // too late: the object store stays
+
+    EXPECT_TRUE(std::filesystem::is_regular_file(storageDir() / "shared/Brackenfold_Zorbinth.amf3"));
+    EXPECT_FALSE(std::filesystem::exists(storageDir() / "Brackenfold_Zorbinth"));
+    Value read = OFileSystem::readFile("Brackenfold_Zorbinth", OFileSystem::DATATYPE_BYTEARRAY);
+    ASSERT_TRUE(read.isBytes());
+    EXPECT_EQ(read.asBytes(), (rt::Bytes{7, 8}));
+    EXPECT_TRUE(OFileSystem::readFile("never", OFileSystem::DATATYPE_BYTEARRAY).isNull());
+    EXPECT_EQ(OFileSystem::resolvePath("ad/"), std::nullopt);
+
+    rt::TraceCapture trace;
+    EXPECT_FALSE(OFileSystem::saveFile("../outside", OFileSystem::DATATYPE_STRING, "text"));
+    EXPECT_TRUE(trace.contains("OFileSystemSharedObject._saveFile -> Error -> "));
+}

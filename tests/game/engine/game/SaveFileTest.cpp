@@ -1,0 +1,282 @@
+#include <map>
+#include <random>
+#include <unordered_set>
+
+#include "GameStateFixture.h"
+#include "engine/game/SaveFile.h"
+#include "rt/Trace.h"
+#include "rt/Zlib.h"
+#include "rt/services/ValueGraph.h"
+
+using rt::Value;
+using Names = std::vector<std::string>;
+
+namespace {
+
+class SaveFileTest : public GameStateFixture {
+protected:
+    static constexpr int kEdges[] = {268435455, 268435456, -268435455, -268435456};
+
+    // Two players with full personal tables, a full local table, nested objects, a keyed array with a
+    // hole and integers on both sides of the 29-bit integers of AMF 3; BOB is current.
+    static void buildRealisticSave(OCGame& game) {
+        int score = 10;
+        for (const char* name : {"ALICE", "BOB"}) {
+            game.prPlayerName(name);
+            for (int level = 0; level < 6; ++level, score += 10) {
+                game.NextLevel();
+                game.AddScore(score);
+                game.AddScoreInTable(score);
+            }
+            game.prPlayerData().asObject().set(
+                "badges", Value::object({{"won", Value::array({"gold", Value::object({{"count", 2}, {"at", 1.5}})})}}));
+        }
+        game.AddScore(268435456 - game.prScore());
+        auto local = OScoresTable::From(game.Read(OGame::catGlobal, "Local Scores"));
+        for (const char* name : {"CAROL", "DAN", "EVE"}) local->AddScore(name, 5, 0, 1);
+
+        Value keyed = Value::array();
+        keyed.asArray().set(0, "first");
+        keyed.asArray().set(3, "fourth");
+        game.Write(OGame::catGlobal, "Keyed", keyed);
+        game.SetCustomData("edges", Value::array({kEdges[0], kEdges[1], kEdges[2], kEdges[3]}));
+        for (const char* key : {"Score", "TimeBonus", "Bonus", "Result"}) game.Write(OGame::catTmp, key, 120);
+        game.SaveCache();
+    }
+
+    std::filesystem::path badFile() const { return storageDir() / (std::string(kSaveName) + ".bad"); }
+
+    // Runs the operations the screens use; none may fail on any tree.
+    static void exercise(OCGame& game) {
+        game.prPlayerNames();
+        game.prScore();
+        game.prSysLang();
+        game.addCounter();
+        game.isShowPlayHaven();
+        for (int row = 0; row < 6; ++row) {
+            game.GetLocalScores(0, row);
+            game.GetPersonalScores(0, row);
+        }
+        game.NextLevel();
+        game.AddScoreInTable(15);
+        game.DeletePlayer("BOB");
+        game.prPlayerName("ALICE");
+        game.prPlayersData();
+    }
+};
+
+// A storage back end in memory, for runs of many saves that need no disk.
+class MemoryStorage final : public OFileSystem {
+public:
+    static inline std::map<std::string, Value, std::less<>> files;
+
+protected:
+    bool _saveFile(std::string_view name, std::string_view, const Value& value) override {
+        files.insert_or_assign(std::string(name), value);
+        return true;
+    }
+    Value _readFile(std::string_view name, std::string_view) override {
+        auto found = files.find(name);
+        return found == files.end() ? Value(nullptr) : found->second;
+    }
+};
+
+bool hasCycle(const Value& value, std::unordered_set<const void*>& open, std::unordered_set<const void*>& done) {
+    const void* node = value.isArray() ? static_cast<const void*>(value.arrayRef().get())
+                       : value.isObject() ? static_cast<const void*>(value.objectRef().get())
+                                          : nullptr;
+    if (!node || done.contains(node)) return false;
+    if (!open.insert(node).second) return true;
+    std::vector<Value> children;
+    if (value.isArray()) {
+        children = value.asArray().items;
+        for (const auto& [name, member] : value.asArray().named) children.push_back(member);
+    } else {
+        for (const auto& [name, member] : value.asObject().members) children.push_back(member);
+    }
+    for (const auto& child : children)
+        if (hasCycle(child, open, done)) return true;
+    open.erase(node);
+    done.insert(node);
+    return false;
+}
+
+bool hasCycle(const Value& value) {
+    std::unordered_set<const void*> open, done;
+    return hasCycle(value, open, done);
+}
+
+}  // namespace
+
+TEST_F(SaveFileTest, KeepsARealisticTreeWhole) {
+    buildRealisticSave(*start());
+    rt::Bytes saved = savedBytes();
+
+    auto game = start();
+    EXPECT_EQ(game->prPlayerName(), "BOB");
+    EXPECT_EQ(game->prPlayerNames(), (Names{"ALICE", "BOB"}));
+    EXPECT_EQ(game->prScore(), 268435456);
+    EXPECT_EQ(game->prLevel(), 6);
+    EXPECT_EQ(game->GetPersonalScores(0, 0)->iScore(), 120);
+    EXPECT_EQ(game->GetPersonalScores(0, 4)->iScore(), 80);
+    EXPECT_EQ(game->GetLocalScores(0, 0)->iName(), "BOB");
+    EXPECT_EQ(game->GetLocalScores(0, 1)->iName(), "ALICE");
+    EXPECT_EQ(game->GetLocalScores(0, 4)->iScore(), 5);
+    EXPECT_EQ(game->prPlayerData()["badges"]["won"][1]["at"], Value(1.5));
+    Value keyed = game->Read(OGame::catGlobal, "Keyed");
+    ASSERT_EQ(keyed.asArray().size(), 4u);
+    EXPECT_TRUE(keyed[1].isUndefined());
+    EXPECT_EQ(keyed[3], Value("fourth"));
+    Value edges = game->GetCustomData("edges");
+    for (std::size_t index = 0; index < std::size(kEdges); ++index) EXPECT_EQ(edges[index], Value(kEdges[index]));
+    EXPECT_EQ(game->Read(OGame::catTmp, "Result"), Value(120));
+
+    ASSERT_TRUE(game->SaveCache());
+    EXPECT_EQ(savedBytes(), saved);
+}
+
+TEST_F(SaveFileTest, KeepsKeysClassesAndMembersItDoesNotKnow) {
+    start()->prPlayerName("ALICE");
+    Value tree = savedTree();
+    Value future = Value::typedObject("OFutureClass", {{"kind", "hat"}, {"size", 3}, {"later", true}});
+    future.asObject().sealedCount = 2;
+    tree["Global"].asObject().set("Future Key", future);
+    tree["Players"]["ALICE"].asObject().set("iAvatar", "fox");
+    writeSave(*rt::amf3::write(tree));
+
+    auto game = start();
+    EXPECT_EQ(game->prPlayerName(), "ALICE");
+    game->prSoundVolume(0.25);
+
+    Value saved = savedTree();
+    Value kept = saved["Global"]["Future Key"];
+    ASSERT_TRUE(kept.isObject());
+    EXPECT_EQ(kept.asObject().alias, "OFutureClass");
+    EXPECT_EQ(kept.asObject().sealedCount, 2u);
+    EXPECT_EQ(kept["kind"], Value("hat"));
+    EXPECT_EQ(kept["size"], Value(3));
+    EXPECT_EQ(kept["later"], Value(true));
+    EXPECT_EQ(saved["Players"]["ALICE"]["iAvatar"], Value("fox"));
+    EXPECT_EQ(saved["Global"]["Sound Volume"], Value(0.25));
+}
+
+TEST_F(SaveFileTest, ReadsACompressedSave) {
+    buildRealisticSave(*start());
+    writeSave(rt::zlib::deflate(savedBytes()));
+    auto game = start();
+    EXPECT_EQ(game->prPlayerName(), "BOB");
+    EXPECT_EQ(game->prScore(), 268435456);
+    EXPECT_FALSE(std::filesystem::exists(badFile()));
+}
+
+TEST_F(SaveFileTest, StartsAFreshTreeAndKeepsAnUnreadableSaveBesideIt) {
+    buildRealisticSave(*start());
+    const rt::Bytes whole = savedBytes();
+    rt::Bytes compressed = rt::zlib::deflate(whole);
+    struct Case {
+        const char* what;
+        rt::Bytes bytes;
+    };
+    const Case cases[] = {
+        {"cut in half", rt::Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2))},
+        {"empty", {}},
+        {"random", {0x5F, 0x13, 0xC4, 0x00, 0x9A, 0x71}},
+        {"a text", {0x06, 0x05, 'a', 'b'}},
+        {"another class", *rt::amf3::write(OScoreParams("ALICE").value())},
+        {"a member without a name", {0x0A, 0x1B, 0x17, 'O', 'C', 'a', 'c', 'h', 'e', 'C', 'l', 'a', 's', 's', 0x01, 0x04, 0x01, 0x01}},
+        {"a cut zlib stream", rt::Bytes(compressed.begin(), compressed.end() - 8)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(badFile());
+        writeSave(bytes);
+        rt::TraceCapture trace;
+        auto game = start();
+        EXPECT_EQ(game->prPlayerName(), "");
+        EXPECT_EQ(game->prPlayerNames(), std::nullopt);
+        EXPECT_EQ(game->prSoundVolume(), 0.6);
+        EXPECT_TRUE(trace.contains("cannot be read"));
+        EXPECT_EQ(contentOf(badFile()), std::string(bytes.begin(), bytes.end()));
+
+        ASSERT_TRUE(game->SaveCache());
+        EXPECT_TRUE(SaveFile::Decode(savedBytes()));
+        EXPECT_EQ(contentOf(badFile()), std::string(bytes.begin(), bytes.end()));
+    }
+}
+
+TEST_F(SaveFileTest, CountsPlayerPartsOfTheWrongTypeAsAbsent) {
+    auto first = start();
+    first->prPlayerName("ALICE");
+    first->prPlayerName("BOB");
+    Value tree = savedTree();
+    tree["Players"].asObject().set("ALICE", "not a player");
+    tree["Players"]["BOB"].asObject().set("iGParams", Value::array());
+    tree["Players"]["BOB"].asObject().set("iScoreTable", 5);
+    tree["Global"].asObject().set("Local Scores", Value::typedObject("OScoresTableClass", {{"iMaxElements", 5}, {"iTable", Value::array()}}));
+    writeSave(*rt::amf3::write(tree));
+
+    rt::TraceCapture trace;
+    auto game = start();
+    EXPECT_EQ(game->prPlayerName(), "BOB");
+    EXPECT_EQ(game->prLevel(), 0);
+    EXPECT_FALSE(game->NextLevel());
+    EXPECT_TRUE(game->prPlayerData().isNull());
+    EXPECT_FALSE(game->AddScoreInTable(10));
+    EXPECT_TRUE(trace.contains("BOB holds no progress for mode 0"));
+    EXPECT_TRUE(trace.contains("BOB holds no score table"));
+    EXPECT_TRUE(trace.contains("the table has no mode 0"));
+
+    game->prPlayerName("ALICE");  // not a player: a new one is made in its place
+    EXPECT_TRUE(trace.contains("Players/ALICE holds \"not a player\""));
+    EXPECT_TRUE(game->NextLevel());
+    EXPECT_EQ(game->prLevel(), 1);
+    EXPECT_TRUE(OPlayer::From(savedTree()["Players"]["ALICE"]));
+}
+
+TEST_F(SaveFileTest, CountsGlobalPartsOfTheWrongTypeAsAbsent) {
+    start()->prPlayerName("ALICE");
+    Value tree = savedTree();
+    tree["Players"].asObject().set("ALICE", Value::array({"ALICE"}));
+    tree["Global"].asObject().set("Local Scores", Value::array());
+    tree["Global"].asObject().set("Sound Volume", "loud");
+    writeSave(*rt::amf3::write(tree));
+
+    rt::TraceCapture trace;
+    auto game = start();
+    EXPECT_EQ(game->prPlayerName(), "");
+    EXPECT_EQ(game->prSoundVolume(), 0);
+    EXPECT_TRUE(trace.contains("Global/Local Scores holds [array 0]"));
+    game->prPlayerName("BOB");
+    EXPECT_TRUE(game->AddScoreInTable(10));
+    EXPECT_EQ(game->GetLocalScores(0, 0)->iName(), "BOB");
+}
+
+TEST_F(SaveFileTest, SurvivesDamagedSaves) {
+    buildRealisticSave(*start());
+    const rt::Bytes whole = savedBytes();
+    OFileSystem::reset();
+    OFileSystem::init<MemoryStorage>();
+    std::mt19937 random(2024);
+    int used = 0;
+    for (int round = 0; round < 300; ++round) {
+        rt::Bytes damaged = whole;
+        for (int change = 0; change <= round % 3; ++change) {
+            std::size_t at = random() % damaged.size();
+            if (round % 7 == 0) damaged.resize(at + 1);
+            else damaged[at] = static_cast<std::uint8_t>(random());
+        }
+        if (auto tree = rt::amf3::read(damaged); tree && hasCycle(*tree)) {
+            breakCycles(*tree);  // a cycle held by the game state would outlive the test
+            continue;
+        }
+        ++used;
+        MemoryStorage::files = {{kSaveName, Value::bytes(damaged)}};
+        rt::TraceCapture quiet;
+        auto game = start();
+        exercise(*game);
+        EXPECT_TRUE(game->SaveCache()) << "round " << round << ::testing::PrintToString(quiet.lines());
+        EXPECT_TRUE(SaveFile::Decode(MemoryStorage::files.at(kSaveName).asBytes())) << "round " << round;
+    }
+    MemoryStorage::files.clear();
+    EXPECT_GT(used, 250);
+}
