@@ -3,7 +3,7 @@
 #include <cmath>
 #include <random>
 
-#include "ValueGraph.h"
+#include "support/ValueGraph.h"
 #include "rt/Amf3.h"
 
 namespace amf3 = rt::amf3;

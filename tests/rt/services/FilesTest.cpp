@@ -4,7 +4,7 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "TempRoots.h"
+#include "support/TempRoots.h"
 #include "rt/Files.h"
 #include "rt/Trace.h"
 

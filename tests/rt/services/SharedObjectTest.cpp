@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TempRoots.h"
+#include "support/TempRoots.h"
 #include "rt/SharedObject.h"
 #include "rt/Trace.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "TempRoots.h"
+#include "support/TempRoots.h"
 #include "rt/HTTPStatusEvent.h"
 #include "rt/IOErrorEvent.h"
 #include "rt/Json.h"

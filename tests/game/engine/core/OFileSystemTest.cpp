@@ -3,7 +3,7 @@
 #include "engine/core/OFileSystemANDROID.h"
 #include "rt/Amf3.h"
 #include "rt/Trace.h"
-#include "rt/services/TempRoots.h"
+#include "support/TempRoots.h"
 
 using rt::Value;
 

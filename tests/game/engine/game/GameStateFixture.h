@@ -13,7 +13,7 @@
 #include "rt/Amf3.h"
 #include "rt/Random.h"
 #include "rt/System.h"
-#include "rt/services/TempRoots.h"
+#include "support/TempRoots.h"
 
 class GameStateFixture : public TempRoots {
 protected:

@@ -6,7 +6,7 @@
 #include "engine/game/SaveFile.h"
 #include "rt/Trace.h"
 #include "rt/Zlib.h"
-#include "rt/services/ValueGraph.h"
+#include "support/ValueGraph.h"
 
 using rt::Value;
 using Names = std::vector<std::string>;
