@@ -1,0 +1,59 @@
+#include "rt/Sound.h"
+
+#include <algorithm>
+#include <cassert>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "Clip.h"
+#include "Mixer.h"
+#include "rt/MainLoop.h"
+#include "rt/Trace.h"
+
+namespace rt {
+
+void Sound::load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        report(nullptr, "cannot open " + file.string());
+        return;
+    }
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    loadBytes(bytes);
+}
+
+void Sound::loadBytes(std::span<const std::uint8_t> bytes) {
+    std::string error;
+    auto clip = audio::Clip::decode(bytes, audio::Mixer::instance().output(), error);
+    report(std::move(clip), std::move(error));
+}
+
+double Sound::length() const { return clip_ ? clip_->lengthMs() : 0; }
+
+std::shared_ptr<SoundChannel> Sound::play(double startMs, int loops, const SoundTransform& transform) {
+    if (!clip_) return nullptr;
+    std::shared_ptr<SoundChannel> channel(new SoundChannel(clip_->lengthMs(), startMs, std::max(1, loops), transform));
+    auto ticket = audio::Mixer::instance().start(clip_, startMs, std::max(1, loops), transform,
+                                                 [channel] { channel->finish(); });
+    if (!ticket) return nullptr;
+    channel->slot_ = ticket->channel;
+    channel->playId_ = ticket->id;
+    return channel;
+}
+
+// The outcome reaches listeners on the next loop pass, as a transfer's would.
+void Sound::report(std::shared_ptr<const audio::Clip> clip, std::string error) {
+    assert(!weak_from_this().expired() && "a Sound must be owned by a std::shared_ptr");
+    if (!clip) trace("Sound: " + error);
+    MainLoop::instance().post([weak = weak_from_this(), clip = std::move(clip), error = std::move(error)] {
+        auto self = std::static_pointer_cast<Sound>(weak.lock());
+        if (!self) return;
+        self->clip_ = clip;
+        self->errorText_ = error;
+        Event event(clip ? Event::COMPLETE : IO_ERROR);
+        self->dispatchEvent(event);
+    });
+}
+
+}  // namespace rt

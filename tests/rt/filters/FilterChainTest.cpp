@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+#include <cairo.h>
+
+#include <filesystem>
+
+#include "FilterTestImages.h"
+#include "rt/filters/BlurFilter.h"
+#include "rt/filters/ColorMatrixFilter.h"
+#include "rt/filters/DropShadowFilter.h"
+#include "rt/filters/GlowFilter.h"
+
+using namespace filter_test;
+
+namespace {
+
+std::vector<std::shared_ptr<const rt::BitmapFilter>> everyKind() {
+    return {std::make_shared<rt::BlurFilter>(5, 3, 2),
+            std::make_shared<rt::GlowFilter>(0x00FF00, 0.8, 6, 6, 2, 2),
+            std::make_shared<rt::GlowFilter>(0x0000FF, 1, 3, 3, 1, 1, true, true),
+            std::make_shared<rt::DropShadowFilter>(5, 30, 0x102030, 0.5, 3, 3, 1, 1, false, false, true),
+            std::make_shared<rt::ColorMatrixFilter>()};
+}
+
+}  // namespace
+
+TEST(FilterChain, AppliesEachFilterToThePreviousResult) {
+    Image source = square(6, 2);
+    auto twice = rt::applyFilters(
+        {std::make_shared<rt::BlurFilter>(3, 3, 1), std::make_shared<rt::BlurFilter>(3, 3, 1)}, source.view());
+    auto onceWithTwoPasses = filterOnce(std::make_shared<rt::BlurFilter>(3, 3, 2), source);
+    EXPECT_EQ(twice.margin, (rt::FilterMargin{2, 2, 2, 2}));
+    ASSERT_EQ(twice.pixels.size(), onceWithTwoPasses.pixels.size());
+    for (std::size_t i = 0; i < twice.pixels.size(); ++i)
+        ASSERT_NEAR(alpha(twice.pixels[i]), alpha(onceWithTwoPasses.pixels[i]), 1) << "pixel " << i;
+}
+
+TEST(FilterChain, ResultGrowsByTheSumOfTheMarginsAndEveryPixelIsWritten) {
+    const auto filters = everyKind();
+    Image source = square(12, 1);
+    auto image = rt::applyFilters(filters, source.view());
+    const rt::FilterMargin margin = rt::chainMargin(filters);
+    EXPECT_EQ(image.margin, margin);
+    EXPECT_EQ(image.width, source.width + margin.left + margin.right);
+    EXPECT_EQ(image.height, source.height + margin.top + margin.bottom);
+
+    // Filters write into reused buffers: nothing of what was there before may survive.
+    for (const auto& filter : filters) {
+        const rt::FilterMargin m = filter->margin();
+        Image destination(source.width + m.left + m.right, source.height + m.top + m.bottom, 0xDEADBEEF);
+        filter->apply(source.view(), destination.view());
+        auto clean = filterOnce(filter, source);
+        EXPECT_EQ(destination.pixels, clean.pixels);
+    }
+}
+
+TEST(FilterChain, EmptySourceGivesAnEmptyImage) {
+    std::uint32_t pixel = OPAQUE_BLACK;
+    for (rt::PixelView source : {rt::PixelView{}, rt::PixelView{reinterpret_cast<std::uint8_t*>(&pixel), 0, 1, 4}}) {
+        auto image = rt::applyFilters(everyKind(), source);
+        EXPECT_EQ(image.width, 0);
+        EXPECT_EQ(image.height, 0);
+        EXPECT_TRUE(image.pixels.empty());
+        EXPECT_TRUE(image.view().empty());
+    }
+}
+
+// A caption-like shape in the look of the skin's art, for a person to look at.
+TEST(FilterChain, GelLikeChainPicture) {
+    Image source(160, 48);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(source.pixels.data()), CAIRO_FORMAT_ARGB32, source.width, source.height,
+        source.width * 4);
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, 24, 8, 112, 32);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 24, 24, 16, 0, 7);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 136, 24, 16, 0, 7);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+
+    const rt::ColorMatrixFilter::Matrix tint = {0, 0, 0, 0, 0xFC, 0, 0, 0, 0, 0x7E, 0, 0, 0, 0, 0x7E, 0, 0, 0, 1, 0};
+    auto image = rt::applyFilters({std::make_shared<rt::ColorMatrixFilter>(tint),
+                                   std::make_shared<rt::GlowFilter>(0x4C0707, 0.7, 0.8, 0.8, 2, 3, true),
+                                   std::make_shared<rt::GlowFilter>(0x990F0F, 0.7, 4, 4, 2, 3),
+                                   std::make_shared<rt::DropShadowFilter>(3, 90, 0x7E3F3F, 0.5, 2, 2, 1, 2)},
+                                  source.view());
+    EXPECT_EQ(alpha(image.view().at(80 + image.margin.left, 24 + image.margin.top)), 255);
+
+    std::filesystem::create_directories(ZORBINTH_ARTEFACTS_DIR);
+    cairo_surface_t* result = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image.pixels.data()), CAIRO_FORMAT_ARGB32, image.width, image.height,
+        image.width * 4);
+    EXPECT_EQ(cairo_surface_write_to_png(result, ZORBINTH_ARTEFACTS_DIR "/filters-gel-chain.png"), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(result);
+}
