@@ -198,7 +198,8 @@ RatingServer::Reply RatingServer::handle(const std::string& method, const std::s
     return serve(route->kind, arguments, body);
 }
 
-RatingServer::Reply RatingServer::serve(Request kind, const std::vector<std::string>& arguments, const std::string& body) {
+RatingServer::Reply RatingServer::serve(Request kind, const std::vector<std::string>& arguments,
+                                        const std::string& body) {
     switch (kind) {
         case Request::CountPlayers: return {200, std::to_string(playersOnline_)};
         case Request::GlobalTops: return globalTops(arguments[0]);
@@ -251,8 +252,8 @@ RatingServer::Reply RatingServer::sendResult(const std::string& body) {
         !member("playerName").is_string() || !member("record").is_string()) {
         return {400, "ERROR"};
     }
-    const std::string key = std::to_string(result["gameLevel"].get<int>()) + "/" +
-                            std::to_string(result["playerSeed"].get<int>());
+    const std::string key =
+        std::to_string(result["gameLevel"].get<int>()) + "/" + std::to_string(result["playerSeed"].get<int>());
     records_[key].push_back({result["playerName"].get<std::string>(), result["record"].get<std::string>()});
     return {200, "OK"};
 }

@@ -87,8 +87,8 @@ Samples playStart() {
 
 std::vector<Effect> makeEffects() {
     return {
-        {"UI_OSBubbleBang01", found()},   {"UI_OSBubbleBang02", miss()},      {"UI_OSBubbleBang03", complete()},
-        {"UI_OSBubbleBang04", failed()},  {"UI_OSBubbleBang05", scoreStep()}, {"UI_OSBubbleBang06", sparkle()},
+        {"UI_OSBubbleBang01", found()},     {"UI_OSBubbleBang02", miss()},      {"UI_OSBubbleBang03", complete()},
+        {"UI_OSBubbleBang04", failed()},    {"UI_OSBubbleBang05", scoreStep()}, {"UI_OSBubbleBang06", sparkle()},
         {"UI_OSBubbleBang07", playStart()},
     };
 }

@@ -79,7 +79,8 @@ Samples pluck(double frequency, double decaySeconds) {
 Samples bass(double frequency, double seconds) {
     Samples out = held({{1, 1, 1}, {2, 0.3, 1}, {3, 0.08, 1}}, frequency, 0.008, seconds, 0.08);
     // A plucked fall over the held part, so that long notes do not drone.
-    for (std::size_t i = 0; i < out.size(); ++i) out[i] *= static_cast<float>(0.45 + 0.55 * std::exp(-secondsAt(i) / 0.35));
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] *= static_cast<float>(0.45 + 0.55 * std::exp(-secondsAt(i) / 0.35));
     return out;
 }
 

@@ -19,18 +19,20 @@ constexpr int kBars = 16;
 constexpr double kLoopSeconds = kBars * kBarSeconds;
 
 // One chord per bar.
-constexpr std::array<const char*, kBars> kChords = {"C", "Am", "F", "G", "C", "Am", "Dm", "G",
-                                                    "F", "G",  "Em", "Am", "Dm", "G", "C", "G"};
+constexpr std::array<const char*, kBars> kChords = {"C", "Am", "F",  "G",  "C",  "Am", "Dm", "G",
+                                                    "F", "G",  "Em", "Am", "Dm", "G",  "C",  "G"};
 
 // The tune, bar by bar: a note (letter, optional sharp or flat, octave) or "r" for a rest, then ":"
 // and its length in eighths.
 constexpr std::array<const char*, kBars> kMelody = {
-    "E5:1 G5:1 A5:1 G5:1 E5:2 C5:2", "D5:1 E5:1 C5:1 A4:1 C5:4",      "A4:1 C5:1 F5:1 E5:1 D5:2 C5:2",
-    "D5:3 E5:1 D5:2 r:2",            "E5:1 G5:1 A5:1 G5:1 E5:2 G5:2", "A5:1 C6:1 B5:1 A5:1 E5:4",
-    "F5:1 E5:1 D5:1 F5:1 A5:2 G5:2", "G5:3 F5:1 D5:2 r:2",            "C6:2 A5:1 C6:1 F5:2 A5:2",
-    "B5:2 G5:1 B5:1 D6:4",           "E5:1 G5:1 B5:1 G5:1 E5:2 B4:2", "C5:1 E5:1 A5:2 G5:2 E5:2",
-    "F5:1 A5:1 D6:1 A5:1 F5:2 D5:2", "D5:1 G5:1 B5:1 D6:1 C6:2 B5:2", "C6:3 G5:1 E5:2 C5:2",
-    "D5:2 B4:1 D5:1 G4:2 r:2",
+    "E5:1 G5:1 A5:1 G5:1 E5:2 C5:2", "D5:1 E5:1 C5:1 A4:1 C5:4",
+    "A4:1 C5:1 F5:1 E5:1 D5:2 C5:2", "D5:3 E5:1 D5:2 r:2",
+    "E5:1 G5:1 A5:1 G5:1 E5:2 G5:2", "A5:1 C6:1 B5:1 A5:1 E5:4",
+    "F5:1 E5:1 D5:1 F5:1 A5:2 G5:2", "G5:3 F5:1 D5:2 r:2",
+    "C6:2 A5:1 C6:1 F5:2 A5:2",      "B5:2 G5:1 B5:1 D6:4",
+    "E5:1 G5:1 B5:1 G5:1 E5:2 B4:2", "C5:1 E5:1 A5:2 G5:2 E5:2",
+    "F5:1 A5:1 D6:1 A5:1 F5:2 D5:2", "D5:1 G5:1 B5:1 D6:1 C6:2 B5:2",
+    "C6:3 G5:1 E5:2 C5:2",           "D5:2 B4:1 D5:1 G4:2 r:2",
 };
 
 int pitchClass(char letter) {
@@ -47,16 +49,15 @@ int midiNote(const std::string& name) {
     return 12 * (std::stoi(name.substr(at)) + 1) + semitone;
 }
 
-// The chord's three notes, folded into the octave from `lowest` up.
+// The note moved by whole octaves into the octave from `lowest` up.
+int inOctaveFrom(int note, int lowest) { return lowest + ((note - lowest) % 12 + 12) % 12; }
+
+// "Am": the chord's root, third and fifth, each in the octave from `lowest` up.
 std::array<int, 3> triad(const std::string& chord, int lowest) {
     const int root = pitchClass(chord[0]);
     const int third = chord.size() > 1 && chord[1] == 'm' ? 3 : 4;
-    std::array<int, 3> notes = {root, root + third, root + 7};
-    for (int& note : notes) note = lowest + ((note - lowest) % 12 + 12) % 12;
-    return notes;
+    return {inOctaveFrom(root, lowest), inOctaveFrom(root + third, lowest), inOctaveFrom(root + 7, lowest)};
 }
-
-int chordRoot(const std::string& chord, int lowest) { return lowest + ((pitchClass(chord[0]) - lowest) % 12 + 12) % 12; }
 
 class Arrangement {
 public:
@@ -127,8 +128,8 @@ void addHarmony(Arrangement& music) {
         const std::string chord = kChords[bar];
         // Pad: the chord held through the bar, the last one let go half a beat early.
         for (int note : triad(chord, 55)) {
-            music.place(pad(noteFrequency(note), last ? kBarSeconds - 1.5 * kBeatSeconds : kBarSeconds), start, 0.13,
-                        0, 0.3);
+            music.place(pad(noteFrequency(note), last ? kBarSeconds - 1.5 * kBeatSeconds : kBarSeconds), start, 0.13, 0,
+                        0.3);
         }
         // Arpeggio in eighths: up the chord to the octave and back down; the last bar stops after beat 3.
         const std::array<int, 3> tones = triad(chord, 60);
@@ -137,11 +138,12 @@ void addHarmony(Arrangement& music) {
             music.place(pluck(noteFrequency(arpeggio[i]), 0.22), start + i * kEighthSeconds, 0.2, 0.35, 0.4);
         }
         // Bass: root, fifth on the and of two, root, and on four the fifth below (not in the last bar).
-        const int root = chordRoot(chord, 36);
+        const int root = inOctaveFrom(pitchClass(chord[0]), 36);
         music.place(bass(noteFrequency(root), 1.4 * kBeatSeconds), start, 0.38, 0, 0);
         music.place(bass(noteFrequency(root + 7), 0.4 * kBeatSeconds), start + 1.5 * kBeatSeconds, 0.3, 0, 0);
         music.place(bass(noteFrequency(root), 0.9 * kBeatSeconds), start + 2 * kBeatSeconds, 0.34, 0, 0);
-        if (!last) music.place(bass(noteFrequency(root + 7 - 12), 0.9 * kBeatSeconds), start + 3 * kBeatSeconds, 0.3, 0, 0);
+        if (!last)
+            music.place(bass(noteFrequency(root + 7 - 12), 0.9 * kBeatSeconds), start + 3 * kBeatSeconds, 0.3, 0, 0);
     }
 }
 
@@ -155,7 +157,8 @@ void addPercussion(Arrangement& music) {
         music.place(drum, start + 2 * kBeatSeconds, 0.26, 0, 0);
         for (int i = 0; i < (last ? 6 : 8); ++i) {
             const bool offBeat = i % 2 == 1;
-            music.place(shaker(noise, offBeat ? 0.03 : 0.015), start + i * kEighthSeconds, offBeat ? 0.12 : 0.06, 0.4, 0.2);
+            music.place(shaker(noise, offBeat ? 0.03 : 0.015), start + i * kEighthSeconds, offBeat ? 0.12 : 0.06, 0.4,
+                        0.2);
         }
     }
 }

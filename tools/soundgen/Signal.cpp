@@ -19,7 +19,8 @@ void normalise(Samples& samples, double peak) {
 }
 
 void trimTail(Samples& samples, double level) {
-    const auto loud = std::find_if(samples.rbegin(), samples.rend(), [level](float sample) { return std::abs(sample) > level; });
+    const auto loud =
+        std::find_if(samples.rbegin(), samples.rend(), [level](float sample) { return std::abs(sample) > level; });
     samples.erase(loud.base(), samples.end());
 }
 

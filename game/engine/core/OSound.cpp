@@ -32,7 +32,7 @@ bool OSound::RegisterEmbedSounds(std::vector<Effect> sounds) {
 bool OSound::PlaySound(const Effect& sound, double pan) {
     if (iSoundVolume == 0) return false;
     const auto found = iSounds.find(sound);
-    if (!sound || found == iSounds.end()) return false;
+    if (found == iSounds.end()) return false;
     found->second->play(0, 0, {iSoundVolume, pan});
     return true;
 }

@@ -175,8 +175,8 @@ void OMultiplayerGlobal::sendResult(int level, int pass, const std::string& reco
 void OMultiplayerGlobal::sendScore(int score) {
     const std::string hashed = iSecureCode + iUniqueCode + iName + wholeNumber(score) + wholeNumber(kGameType);
     const std::int32_t hash = scoreHash(hashed, RatingServerSettings::hashSeed, RatingServerSettings::hashMultiplier);
-    send(get(address("send-score", {rt::percentEncodePathSegment(iUniqueCode), rt::percentEncodePathSegment(iName),
-                                    wholeNumber(score), std::to_string(hash),
-                                    std::string(RatingServerSettings::runtimeSegment)})),
+    send(get(address("send-score",
+                     {rt::percentEncodePathSegment(iUniqueCode), rt::percentEncodePathSegment(iName),
+                      wholeNumber(score), std::to_string(hash), std::string(RatingServerSettings::runtimeSegment)})),
          [this](const std::string&) { requestGlobalTop(); });
 }

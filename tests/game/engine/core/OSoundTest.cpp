@@ -91,9 +91,9 @@ class OSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         rt::MainLoop::instance().reset();
-        base_ = std::filesystem::temp_directory_path() /
-                ("zorbinth-osound-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        base_ =
+            std::filesystem::temp_directory_path() / ("zorbinth-osound-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(base_ / "app" / "sounds");
         std::filesystem::create_directories(base_ / "storage");
         rt::files::setRoots(base_ / "app", base_ / "storage");
@@ -163,10 +163,8 @@ TEST_F(OSoundTest, ClampsIndexesToTheRegisteredList) {
         int lengthMs;
     };
     const Case cases[] = {
-        {[] { return OSound::PlaySoundInd(-3); }, 40},
-        {[] { return OSound::PlaySoundInd(1); }, 80},
-        {[] { return OSound::PlaySoundInd(99); }, 120},
-        {[] { return OSound::PlaySoundRandom(0, 2, 7); }, 120},
+        {[] { return OSound::PlaySoundInd(-3); }, 40},          {[] { return OSound::PlaySoundInd(1); }, 80},
+        {[] { return OSound::PlaySoundInd(99); }, 120},         {[] { return OSound::PlaySoundRandom(0, 2, 7); }, 120},
         {[] { return OSound::PlaySoundRandom(0, -5, 0); }, 40},
     };
     for (const Case& c : cases) {
@@ -196,7 +194,8 @@ TEST_F(OSoundTest, TheOneTrackPlaysAtTheMusicVolumeAndStartsAgainEachTimeItEnds)
     // Held, so that no later channel can take the place of an earlier one in memory.
     std::vector<std::shared_ptr<rt::SoundChannel>> channels{OSound::MusicChannel()};
     ASSERT_TRUE(pumpUntil([&] {
-        if (OSound::MusicChannel() && OSound::MusicChannel() != channels.back()) channels.push_back(OSound::MusicChannel());
+        if (OSound::MusicChannel() && OSound::MusicChannel() != channels.back())
+            channels.push_back(OSound::MusicChannel());
         return channels.size() == 3;
     }));
     EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"app-storage:/track60.wav"});
@@ -303,7 +302,8 @@ TEST(GeneratedSounds, TheEffectsAreShortAndTheMusicIsALoopOfHalfAMinuteToAMinute
     auto music = std::make_shared<rt::Sound>();
     music->load(std::filesystem::path(ZORBINTH_DATA_DIR) / "music.mp3");
     sounds.push_back(music);
-    ASSERT_TRUE(pumpUntil([&] { return std::all_of(sounds.begin(), sounds.end(), [](auto& s) { return s->length() > 0; }); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return std::all_of(sounds.begin(), sounds.end(), [](auto& s) { return s->length() > 0; }); }));
 
     for (int index = 0; index < 7; ++index) EXPECT_LT(sounds[index]->length(), 3000) << index + 1;
     EXPECT_LT(sounds[4]->length(), 100) << "the score step repeats fast";

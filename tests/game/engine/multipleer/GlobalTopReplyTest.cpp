@@ -26,7 +26,8 @@ TEST(GlobalTopReply, GivesThePlayersOfTheFirstTopsElementInDocumentOrder) {
 }
 
 TEST(GlobalTopReply, IsNullForAReplyThatIsNoTopsDocument) {
-    for (const char* reply : {"ERROR", "", "<r><player name=\"A\">1</player></r>", "<global-tops/>", "<r><global-tops>"}) {
+    for (const char* reply :
+         {"ERROR", "", "<r><player name=\"A\">1</player></r>", "<global-tops/>", "<r><global-tops>"}) {
         EXPECT_TRUE(readGlobalTop(reply).isNull()) << reply;
     }
 }

@@ -61,9 +61,8 @@ protected:
     static void connect(IMultiplayer& client, const std::string& name = "BOB",
                         const std::string& code = "BOB1700000000000") {
         client.Init(name, code);
-        ASSERT_TRUE(pumpUntil([&] {
-            return client.State() == OMultiplayerConst::stConnectionError || !client.GetGlobalTop().isNull();
-        }));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return client.State() == OMultiplayerConst::stConnectionError || !client.GetGlobalTop().isNull(); }));
     }
 
     // Asks for a random rating scripted as "marker" and waits for it at the head of the queue, by which
@@ -89,8 +88,13 @@ TEST_F(RatingClient, AppendsTheServicePathOnlyWhenTheAddressLacksIt) {
         std::vector<std::string> paths;
     };
     const Case cases[] = {
-        {server.baseUrl(), 0, true, {kPrefix + "get-count-players/7/0/1/true", kPrefix + "get-tops/7/0/1/BOB1/5/0/true"}},
-        {server.serviceUrl(), 3, false,
+        {server.baseUrl(),
+         0,
+         true,
+         {kPrefix + "get-count-players/7/0/1/true", kPrefix + "get-tops/7/0/1/BOB1/5/0/true"}},
+        {server.serviceUrl(),
+         3,
+         false,
          {kPrefix + "get-count-players/7/3/1/false", kPrefix + "get-tops/7/3/1/BOB1/5/0/false"}},
     };
     for (const Case& c : cases) {
@@ -116,14 +120,20 @@ TEST_F(RatingClient, SendsEveryRequestToItsExactPathWithPercentEncodedSegments) 
 
     const std::string tops = kPrefix + "get-tops/7/0/1/" + encodedCode + "/5/0/true";
     const std::string hash = std::to_string(*server.expectedHash(code, name, "4200"));
-    EXPECT_EQ(sorted(server.targets()),
-              sorted({kPrefix + "get-count-players/7/0/1/true", tops, tops,
-                      kPrefix + "get-random-reiting/7/0/1/" + encodedCode + "/true",
-                      kPrefix + "get-game-record/7/0/1/3/2/" + encodedName + "/true", kPrefix + "send-result",
-                      kPrefix + "send-score/7/0/1/" + encodedCode + "/" + encodedName + "/4200/" + hash + "/desktop/true"}));
-    EXPECT_EQ(nlohmann::json::parse(server.results().at(0)),
-              nlohmann::json({{"gameId", 7}, {"platformId", 0}, {"gameTypeId", 1}, {"gameLevel", 3}, {"playerSeed", 2},
-                              {"playerName", name}, {"record", "AbC9z"}, {"test", true}}));
+    EXPECT_EQ(
+        sorted(server.targets()),
+        sorted({kPrefix + "get-count-players/7/0/1/true", tops, tops,
+                kPrefix + "get-random-reiting/7/0/1/" + encodedCode + "/true",
+                kPrefix + "get-game-record/7/0/1/3/2/" + encodedName + "/true", kPrefix + "send-result",
+                kPrefix + "send-score/7/0/1/" + encodedCode + "/" + encodedName + "/4200/" + hash + "/desktop/true"}));
+    EXPECT_EQ(nlohmann::json::parse(server.results().at(0)), nlohmann::json({{"gameId", 7},
+                                                                             {"platformId", 0},
+                                                                             {"gameTypeId", 1},
+                                                                             {"gameLevel", 3},
+                                                                             {"playerSeed", 2},
+                                                                             {"playerName", name},
+                                                                             {"record", "AbC9z"},
+                                                                             {"test", true}}));
     EXPECT_EQ(server.scores(), (std::vector<RatingServer::Score>{{code, name, 4200}}));
     EXPECT_EQ(server.rejectedScores(), 0);
 }
@@ -240,7 +250,8 @@ TEST_F(RatingClient, InitEmptiesTheQueueAndStNoneForgetsOnlyTheName) {
     client.State(OMultiplayerConst::stNone);
     client.Turn(command({"rdl", 0, 0, "BOB"}));
     client.Turn(command({"rdr"}));
-    ASSERT_TRUE(pumpUntil([&] { return server.count(Request::GameRecord) == 2 && server.count(Request::RandomRating) == 1; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return server.count(Request::GameRecord) == 2 && server.count(Request::RandomRating) == 1; }));
     const std::vector<std::string> targets = server.targets();
     EXPECT_NE(std::find(targets.begin(), targets.end(), kPrefix + "get-game-record/7/0/1/0/0//true"), targets.end());
     EXPECT_NE(std::find(targets.begin(), targets.end(), kPrefix + "get-random-reiting/7/0/1/BOB1700000000000/true"),
@@ -250,7 +261,8 @@ TEST_F(RatingClient, InitEmptiesTheQueueAndStNoneForgetsOnlyTheName) {
 TEST_F(RatingClient, OtherCommandsSendNothing) {
     connect(client);
     const std::size_t before = server.targets().size();
-    for (const rt::Value& other : {command({"xyz"}), rt::Value(nullptr), rt::Value::object({{"0", "rdr"}}), command({})}) {
+    for (const rt::Value& other :
+         {command({"xyz"}), rt::Value(nullptr), rt::Value::object({{"0", "rdr"}}), command({})}) {
         client.Turn(other);
     }
     settle();
