@@ -1,12 +1,13 @@
 #include "engine/display/OBitmap.h"
 
+#include <algorithm>
+
 #include "engine/core/OGlobal.h"
 #include "engine/display/ElementRow.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffects.h"
 #include "rt/BitmapData.h"
 #include "rt/DisplayObjectContainer.h"
-#include "rt/Sprite.h"
 
 OBitmap::OBitmap(std::shared_ptr<OBM> obm, double x, double y) : iX(x), iY(y) { Init(std::move(obm)); }
 

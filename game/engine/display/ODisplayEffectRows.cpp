@@ -36,8 +36,9 @@ std::shared_ptr<OBitmap> single(const rt::Value& element) {
 }
 
 // Draws every further layer into the first one's bitmap at its own place; the first fixes the canvas.
-// Without art for the first layer there is no canvas: the result shows nothing.
+// Without layers, or without art for the first one, there is no canvas: the result shows nothing.
 std::shared_ptr<OBitmap> layered(const std::vector<rt::Value>& layers) {
+    if (layers.empty()) return std::make_shared<OBitmap>();
     const rt::Value& bottom = layers.front();
     auto first = OEffects::Make(bottom);
     if (first && first->iBM) {
@@ -116,7 +117,7 @@ const rt::Value& ODisplay::OBitmapMake() {
 
 const rt::Value& ODisplay::OBitmapList() {
     static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-        return layered(row[1].isArray() ? row[1].asArray().items : std::vector<rt::Value>{rt::Value::array()});
+        return layered(row[1].isArray() ? row[1].asArray().items : std::vector<rt::Value>{});
     });
     return maker;
 }
