@@ -56,8 +56,8 @@ std::shared_ptr<OBM> OBM::Make(const rt::Value& spec, double scale, double x, do
     return rasterise(placed, margin);
 }
 
-std::shared_ptr<OBM> OBM::MakeFill(const rt::Value& spec, double scale, std::shared_ptr<rt::BitmapData> fill,
-                                   double x, double y, double margin) {
+std::shared_ptr<OBM> OBM::MakeFill(const rt::Value& spec, double scale, std::shared_ptr<rt::BitmapData> fill, double x,
+                                   double y, double margin) {
     PlacedArt placed;
     place(placed, spec, scale, x, y);
     if (placed.art) {

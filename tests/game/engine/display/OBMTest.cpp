@@ -37,7 +37,8 @@ TEST_F(OBMTest, ArtAtASubPixelPositionLandsInAWholePixelBitmapAtScale1_5) {
 
 TEST_F(OBMTest, EmptyArtGivesATransparentSquareOfFourPlusTwiceTheMargin) {
     for (double margin : {0.0, 3.0}) {
-        auto obm = OBM::Make(Array({ODisplay::SpriteLib(), rt::Value(std::make_shared<rt::Sprite>())}), 1, 5, 7, margin);
+        auto obm =
+            OBM::Make(Array({ODisplay::SpriteLib(), rt::Value(std::make_shared<rt::Sprite>())}), 1, 5, 7, margin);
         ASSERT_EQ(obm->iBM->width(), 4 + 2 * margin);
         ASSERT_EQ(obm->iBM->height(), 4 + 2 * margin);
         EXPECT_EQ(obm->iWidth, 0);
