@@ -39,14 +39,16 @@ std::optional<Colour> hueColour(std::string_view text) {
     return Colour{hue, saturation, 1, HUE_GLOW_SATURATION, HUE_GLOW_BRIGHTNESS};
 }
 
-// "hue,saturation,brightness".
+// "hue,saturation,brightness"; fewer than three numbers are no colour.
 std::optional<Colour> tripleColour(std::string_view text) {
     std::array<double, 3> parts{};
+    std::size_t start = 0;
     for (double& part : parts) {
-        std::size_t comma = text.find(',');
-        part = rt::stringToNumber(text.substr(0, comma));
+        if (start > text.size()) return std::nullopt;
+        std::size_t end = std::min(text.find(',', start), text.size());
+        part = rt::stringToNumber(text.substr(start, end - start));
         if (!std::isfinite(part)) return std::nullopt;
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        start = end + 1;
     }
     return Colour{parts[0], parts[1], parts[2], HUE_GLOW_SATURATION, HUE_GLOW_BRIGHTNESS};
 }

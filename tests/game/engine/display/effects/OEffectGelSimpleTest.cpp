@@ -99,11 +99,14 @@ TEST_F(OEffectGelSimpleTest, NoShadowPresetsDrawNoShadow) {
 
 TEST_F(OEffectGelSimpleTest, UnknownFiltersAndColoursKeepThePreviousLook) {
     Gel().Init("green", "border");
-    for (auto [colour, filter] : {std::pair{"red", "text 10"}, std::pair{"rouge", "border"}}) {
+    for (auto [colour, filter] : {std::pair{"red", "text 10"}, std::pair{"rouge", "border"},
+                                  std::pair{"Infinity", "border"}, std::pair{"45,0.5", "border"}}) {
         Gel().Init(colour, filter);
         EXPECT_EQ(Gel().iColor(), 0x7EFC7Eu) << colour << " / " << filter;
         EXPECT_EQ(Gel().iBorder(), 8);
     }
+    Gel().Init("-30", "border");
+    EXPECT_EQ(Gel().iColor(), 0xFF99CCu) << "a negative hue wraps round like any other";
     Gel().Init("", "spanel ns");
     EXPECT_EQ(Gel().iColor(), 0xFF7F7Fu) << "an empty colour is hue 0";
     EXPECT_EQ(Gel().iBorder(), 16);
