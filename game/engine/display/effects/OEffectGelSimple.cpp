@@ -31,8 +31,7 @@ constexpr std::array<double, 12> HUE_SATURATION = {50, 50, 60, 60, 50, 50, 40, 4
 std::optional<Colour> hueColour(std::string_view text) {
     double value = rt::stringToNumber(text);
     if (!std::isfinite(value)) return std::nullopt;
-    double hue = std::fmod(value, 360);
-    if (hue < 0) hue += 360;
+    double hue = std::fmod(std::fmod(value, 360) + 360, 360);  // in [0, 360) for negative hues too
     int sector = static_cast<int>(hue / 30), next = (sector + 1) % 12;
     double saturation =
         (HUE_SATURATION[sector] + (HUE_SATURATION[next] - HUE_SATURATION[sector]) * (hue / 30 - sector)) * 0.01;
