@@ -1,0 +1,120 @@
+#pragma once
+// A fixture for widgets driven by real input: a headless host whose stage is OGlobal's (with the
+// design scale computed for it), a recording parent window, and rows for simple art.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../EngineTest.h"
+#include "engine/display/ElementRow.h"
+#include "engine/interface/OWindow.h"
+#include "engine/interface/animators/OAnimator.h"
+#include "rt/HeadlessHost.h"
+#include "rt/TimerQueue.h"
+
+// A window that records the notifications its controls send it.
+class Recorder : public OWindow {
+public:
+    struct Press {
+        rt::Value sender;
+        bool withEvent;
+        std::int64_t atMs;
+    };
+    using OWindow::OWindow;
+    void OnPress(rt::Event* event, const rt::Value& sender) override {
+        presses.push_back({sender, event != nullptr, rt::getTimer()});
+    }
+    // How many notifications came from that control.
+    int From(const std::shared_ptr<rt::DisplayObject>& control) const {
+        int count = 0;
+        for (const auto& press : presses) count += press.sender.isDisplay() && press.sender.asDisplay() == control;
+        return count;
+    }
+    std::vector<Press> presses;
+};
+
+// An animator kind that ends at once and writes its name to a log when it starts, so that tests see
+// which slots were queued and in which order.
+class Marker : public OAnimator {
+public:
+    static std::vector<std::string>& Log() {
+        static std::vector<std::string> log;
+        return log;
+    }
+    static rt::Value Preset(std::string name) {
+        return rt::Value::object({{"F", AnimatorMaker::Of<Marker>()}, {"name", std::move(name)}});
+    }
+    Marker(const rt::Value& params, OIObject* target) : OAnimator(target), name_(params["name"].toString()) {}
+    int Start() override {
+        Log().push_back(name_);
+        return stEnd;
+    }
+
+private:
+    std::string name_;
+};
+
+class WidgetTest : public EngineTest {
+protected:
+    WidgetTest() {
+        rt::TimerQueue::instance().reset();
+        Marker::Log().clear();
+        UseHost(800, 600);
+    }
+    ~WidgetTest() override {
+        if (window_) window_->Free();
+        OGlobal::prStage(nullptr);
+    }
+
+    // A new host with a stage of that size; the design scale follows it.
+    void UseHost(int width, int height) {
+        host_.reset();
+        host_ = std::make_unique<rt::HeadlessHost>(width, height);
+        OGlobal::prStage(host_->application().stagePointer());
+        OGlobal::Rescale(host_->stage());
+        window_ = New<Recorder>();
+        window_->Pos(0, 0);
+        host_->stage().addChild(window_);
+    }
+
+    rt::HeadlessHost& Host() { return *host_; }
+    Recorder& Window() { return *window_; }
+    std::int64_t Now() { return host_->clock().nowMs(); }
+    // Runs the host until `ms` more have passed (at least one pass, so scripted input is delivered).
+    void Run(std::int64_t ms = 1) { host_->runUntil(Now() + ms); }
+    void Tap(rt::Point at) {
+        host_->mouseMove(at);
+        host_->click(at);
+        Run();
+    }
+    void Frames(int count) { host_->runFrames(count); }
+
+    // Row [OSprite.Make, [Rect w h], 0, 0, "iHit", 0, hidden]: a button's hit area, in design units.
+    static rt::Value HitRow(double width, double height) {
+        return rt::Value::array(
+            {OSprite::Make(), rt::Value::array({rt::Value::array({Rect(), width, height})}), 0, 0, "iHit", 0, false});
+    }
+    // A set of markers named after the slots.
+    static rt::Value MarkerSet() {
+        const char* names[] = {"show", "hide", "activate", "deactivate", "focusIn",
+                               "focusOut", "rollOver", "rollOut", "press", "unpress"};
+        rt::Value set = rt::Value::array();
+        for (const char* name : names) set.asArray().push(Marker::Preset(name));
+        return set;
+    }
+    // Row maker [Placed, spec, x, y, name, index, visible]: what the spec builds, placed at (x, y).
+    static const rt::Value& Placed() {
+        static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
+            auto built = ElementRow::Build(row[1]);
+            dynamic_cast<IDisplayObject&>(*built).Pos(row[2].toNumber(), row[3].toNumber());
+            return built;
+        });
+        return maker;
+    }
+
+private:
+    std::unique_ptr<rt::HeadlessHost> host_;
+    std::shared_ptr<Recorder> window_;
+};
