@@ -1,0 +1,114 @@
+#include "engine/display/effects/OEffectGelSimple.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "engine/core/OGlobal.h"
+#include "engine/display/ODisplay.h"
+#include "rt/BitmapData.h"
+#include "rt/filters/ColorMatrixFilter.h"
+#include "rt/filters/DropShadowFilter.h"
+#include "rt/filters/FilterChain.h"
+#include "rt/filters/GlowFilter.h"
+
+namespace {
+
+// The numbers of a colour record that the look reads.
+struct Colour {
+    double hue, saturation, brightness, glowSaturation, glowBrightness;
+};
+
+constexpr double HUE_GLOW_SATURATION = 1;
+constexpr double HUE_GLOW_BRIGHTNESS = 0.3;
+
+// Art saturation in per cent of a hue written as text, one entry per 30 degrees from 0; blended in
+// a straight line between the two ends of the hue's sector.
+constexpr std::array<double, 12> HUE_SATURATION = {50, 50, 60, 60, 50, 50, 40, 40, 30, 30, 40, 40};
+
+std::optional<Colour> hueColour(std::string_view text) {
+    double value = rt::stringToNumber(text);
+    if (!std::isfinite(value)) return std::nullopt;
+    double hue = std::fmod(value, 360);
+    if (hue < 0) hue += 360;
+    int sector = static_cast<int>(hue / 30), next = (sector + 1) % 12;
+    double saturation =
+        (HUE_SATURATION[sector] + (HUE_SATURATION[next] - HUE_SATURATION[sector]) * (hue / 30 - sector)) * 0.01;
+    return Colour{hue, saturation, 1, HUE_GLOW_SATURATION, HUE_GLOW_BRIGHTNESS};
+}
+
+// "hue,saturation,brightness".
+std::optional<Colour> tripleColour(std::string_view text) {
+    std::array<double, 3> parts{};
+    for (double& part : parts) {
+        std::size_t comma = text.find(',');
+        part = rt::stringToNumber(text.substr(0, comma));
+        if (!std::isfinite(part)) return std::nullopt;
+        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+    }
+    return Colour{parts[0], parts[1], parts[2], HUE_GLOW_SATURATION, HUE_GLOW_BRIGHTNESS};
+}
+
+Colour recordColour(const rt::Value& record) {
+    return {record["iCH"].toNumber(), record["iCS"].toNumber(), record["iCB"].toNumber(), record["iSS"].toNumber(),
+            record["iSB"].toNumber()};
+}
+
+// Every pixel takes the colour and keeps its alpha.
+std::shared_ptr<const rt::BitmapFilter> tint(std::uint32_t rgb) {
+    double red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+    return std::make_shared<rt::ColorMatrixFilter>(
+        rt::ColorMatrixFilter::Matrix{0, 0, 0, 0, red, 0, 0, 0, 0, green, 0, 0, 0, 0, blue, 0, 0, 0, 1, 0});
+}
+
+// Copies the image into the bitmap with its corner at (dx, dy); what falls outside is cut.
+void copyInto(rt::PixelView image, rt::BitmapData& target, int dx, int dy) {
+    rt::PixelView pixels = target.pixels();
+    int left = std::max(0, dx), right = std::min(pixels.width, dx + image.width);
+    int top = std::max(0, dy), bottom = std::min(pixels.height, dy + image.height);
+    for (int y = top; y < bottom && left < right; ++y) {
+        std::memcpy(pixels.row(y) + left, image.row(y - dy) + (left - dx), std::size_t(right - left) * 4);
+    }
+    target.markChanged();
+}
+
+}  // namespace
+
+void OEffectGelSimple::Init(std::string_view colour, std::string_view filter, double strength) {
+    const rt::Value* preset = FindFilter(filter);
+    if (!preset) return;
+    std::optional<Colour> look;
+    if (const rt::Value* record = FindColor(colour)) {
+        look = recordColour(*record);
+    } else {
+        look = colour.find(',') == std::string_view::npos ? hueColour(colour) : tripleColour(colour);
+    }
+    if (!look) return;
+    double k = OGlobal::Scale() * strength;
+    shadow_ = std::make_shared<rt::DropShadowFilter>(
+        (*preset)["iF0SD"].toNumber() * k, (*preset)["iAngle"].toNumber(),
+        ODisplay::HSBToRGB(look->hue, look->saturation, look->brightness * 0.5), 0.5, 2, 2, 1, 2);
+    innerGlow_ = std::make_shared<rt::GlowFilter>(
+        ODisplay::HSBToRGB(look->hue, look->glowSaturation, look->glowBrightness * 0.5), 0.7, 0.8, 0.8, 2, 3, true);
+    outerGlow_ = std::make_shared<rt::GlowFilter>(
+        ODisplay::HSBToRGB(look->hue, look->glowSaturation, look->glowBrightness), 0.7, 4 * k, 4 * k, 2, 3);
+    color_ = ODisplay::HSBToRGB(look->hue, look->saturation, look->brightness);
+    // Whole pixels; the tolerance keeps products such as 8 x 1.5 from rounding up past their value.
+    border_ = std::ceil((*preset)["iBorder"].toNumber() * k - 1e-9);
+}
+
+std::shared_ptr<OBM> OEffectGelSimple::Apply(const rt::Value& spec, double scale, double x, double y) {
+    auto base = OBM::Make(spec, scale, x, y, 0);
+    rt::FilterList filters{tint(color_)};
+    if (innerGlow_) filters.push_back(innerGlow_);
+    if (outerGlow_) filters.push_back(outerGlow_);
+    if (shadow_ && shadow_->distance() > 0) filters.push_back(shadow_);
+    rt::FilteredImage image = rt::applyFilters(filters, base->iBM->pixels());
+    int border = static_cast<int>(border_);
+    auto canvas =
+        std::make_shared<rt::BitmapData>(base->iBM->width() + 2 * border, base->iBM->height() + 2 * border, true, 0);
+    copyInto(image.view(), *canvas, border - image.margin.left, border - image.margin.top);
+    return std::make_shared<OBM>(canvas, base->iX - border, base->iY - border, base->iWidth, base->iHeight);
+}
