@@ -9,7 +9,9 @@
 
 #include "../../EngineTest.h"
 #include "engine/display/ElementRow.h"
+#include "engine/display/ODisplay.h"
 #include "engine/interface/OWindow.h"
+#include "engine/interface/elements/OButton.h"
 #include "engine/interface/animators/OAnimator.h"
 #include "rt/HeadlessHost.h"
 #include "rt/TimerQueue.h"
@@ -84,17 +86,29 @@ protected:
     std::int64_t Now() { return host_->clock().nowMs(); }
     // Runs the host until `ms` more have passed (at least one pass, so scripted input is delivered).
     void Run(std::int64_t ms = 1) { host_->runUntil(Now() + ms); }
+    // A press and release at that point, followed by a few frames for the animators.
     void Tap(rt::Point at) {
         host_->mouseMove(at);
         host_->click(at);
-        Run();
+        Run(50);
     }
     void Frames(int count) { host_->runFrames(count); }
 
-    // Row [OSprite.Make, [Rect w h], 0, 0, "iHit", 0, hidden]: a button's hit area, in design units.
+    // A button's hidden hit area of that size in design units, as the skin builds it: a container
+    // holding an unrasterised rectangle whose sizes are already in pixels.
     static rt::Value HitRow(double width, double height) {
-        return rt::Value::array(
-            {OSprite::Make(), rt::Value::array({rt::Value::array({Rect(), width, height})}), 0, 0, "iHit", 0, false});
+        double scale = OGlobal::Scale();
+        rt::Value rect = rt::Value::array({ODisplay::SpriteRect(), width * scale, height * scale});
+        return rt::Value::array({OSprite::Make(), rt::Value::array({rect}), 0, 0, "iHit", 0, false});
+    }
+    // Row [ButtonMaker, w, h, x, y, name, 0, visible]: an OButton of only a hit area, at (x, y).
+    static rt::Value ButtonRow(double width, double height, double x, double y, const char* name, bool visible) {
+        static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
+            auto button = New<OButton>(rt::Value::array({HitRow(row[1].toNumber(), row[2].toNumber())}));
+            button->Pos(row[3].toNumber(), row[4].toNumber());
+            return button;
+        });
+        return rt::Value::array({maker, width, height, x, y, name, 0, visible});
     }
     // A set of markers named after the slots.
     static rt::Value MarkerSet() {
@@ -103,15 +117,6 @@ protected:
         rt::Value set = rt::Value::array();
         for (const char* name : names) set.asArray().push(Marker::Preset(name));
         return set;
-    }
-    // Row maker [Placed, spec, x, y, name, index, visible]: what the spec builds, placed at (x, y).
-    static const rt::Value& Placed() {
-        static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-            auto built = ElementRow::Build(row[1]);
-            dynamic_cast<IDisplayObject&>(*built).Pos(row[2].toNumber(), row[3].toNumber());
-            return built;
-        });
-        return maker;
     }
 
 private:
