@@ -5,6 +5,7 @@
 #include "engine/interface/animators/OA_Alpha.h"
 #include "engine/interface/animators/OA_Scale.h"
 #include "engine/interface/animators/OAnimatorManager.h"
+#include "engine/interface/elements/NotifyParent.h"
 
 const rt::Value& OButton::iDefAnimators() {
     static const rt::Value set = [] {
@@ -49,11 +50,7 @@ void OButton::OnRollOut(rt::Event&) {
 
 void OButton::Press(rt::Event* event) {
     prPress(true);
-    NotifyParent(event);
-}
-
-void OButton::NotifyParent(rt::Event* event) {
-    if (auto* owner = dynamic_cast<OIObject*>(parent())) owner->OnPress(event, rt::Value(sharedAs<rt::DisplayObject>()));
+    NotifyParent(*this, event);
 }
 
 void OButton::ChangeParam(std::size_t row, std::size_t cell, rt::Value value, bool refresh) {

@@ -37,6 +37,4 @@ protected:
     bool BindField(std::string_view name, std::size_t index, const Element& element) override;
     // Enters the pressed trigger and notifies the parent; a null event marks a press without a touch.
     void Press(rt::Event* event);
-    // Calls the parent's OnPress with this control as the sender, when the parent is an interface object.
-    void NotifyParent(rt::Event* event);
 };

@@ -10,6 +10,7 @@
 #include "engine/interface/OInterface.h"
 #include "engine/interface/animators/OAnimatorManager.h"
 #include "engine/interface/elements/ChildFade.h"
+#include "engine/interface/elements/NotifyParent.h"
 #include "rt/Trace.h"
 
 namespace {
@@ -79,7 +80,7 @@ void OListBox::OnPress(rt::Event* event, const rt::Value& sender) {
     }
     if (IsSender(sender, iUp) && SkipElements(-step)) InitElements();
     if (IsSender(sender, iDown) && SkipElements(step)) InitElements();
-    if (auto* owner = dynamic_cast<OIObject*>(parent())) owner->OnPress(event, rt::Value(sharedAs<rt::DisplayObject>()));
+    NotifyParent(*this, event);
 }
 
 void OListBox::prLBParams(rt::Value values) {

@@ -3,6 +3,7 @@
 #include "engine/interface/OInterface.h"
 #include "engine/interface/animators/OAnimatorManager.h"
 #include "engine/interface/elements/ChildFade.h"
+#include "engine/interface/elements/NotifyParent.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ OListBoxElement::OListBoxElement(rt::Value param, rt::Value aParams)
 
 void OListBoxElement::OnMouseDown(rt::Event& event) {
     if (prPress() && dynamic_cast<OIObject*>(parent())) {
-        NotifyParent(&event);
+        NotifyParent(*this, &event);
         return;
     }
     OButton::OnMouseDown(event);
