@@ -1,13 +1,14 @@
 #pragma once
-// A fixture for widgets driven by real input: a headless host whose stage is OGlobal's (with the
-// design scale computed for it), a recording parent window, and rows for simple art.
+// A fixture for widgets driven by real input: the rasterised-art fixture (fonts, the font carrier,
+// the gel presets), a headless host whose stage is OGlobal's (with the design scale computed for
+// it), a recording parent window, and rows for simple art.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../../EngineTest.h"
+#include "../../display/DisplayTest.h"
 #include "engine/display/ElementRow.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/OWindow.h"
@@ -58,7 +59,7 @@ private:
     std::string name_;
 };
 
-class WidgetTest : public EngineTest {
+class WidgetTest : public DisplayTest {
 protected:
     WidgetTest() {
         rt::TimerQueue::instance().reset();
