@@ -12,7 +12,7 @@ void FormattedTextField::prFormat(const rt::TextFormat& format) {
 rt::TextFormat FormattedTextField::FormatFrom(const rt::Value& fontSource, double size, double spacing,
                                               const rt::Value& colour) const {
     rt::TextFormat format = defaultTextFormat();
-    auto* art = dynamic_cast<rt::DisplayObjectContainer*>(ODisplay::ArtObject(fontSource).get());
+    auto art = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(ODisplay::ArtObject(fontSource));
     if (art && art->numChildren() > 0) {
         if (auto* font = dynamic_cast<rt::TextField*>(art->getChildAt(0).get())) format = font->defaultTextFormat();
     }
