@@ -162,4 +162,46 @@ TEST_F(ImageButton, ImageModeStretchesTheThreeClassesToTheButton) {
     EXPECT_NEAR(button->iHit->width(), 105, 1e-9);
 }
 
+TEST_F(ImageButton, GelModeRendersTheOutArtThriceOverAnOptionalFrame) {
+    for (bool framed : {false, true}) {
+        SCOPED_TRACE(framed ? "framed" : "plain");
+        auto button = New<SButtonBitmap>(70, 70, Art("out"), Art("over"), Art("down"), "", 20, "red", true, framed);
+        ASSERT_EQ(button->iListImage.size(), 3u);
+        for (const auto& image : button->iListImage) {
+            auto* render = dynamic_cast<OBitmap*>(image.get());
+            ASSERT_NE(render, nullptr);
+            ASSERT_NE(render->prOBM(), nullptr);
+            EXPECT_NEAR(render->prWidth(), 70, 0.01) << "the art filled into the button";
+        }
+        EXPECT_EQ(button->iLayerFrame->numChildren(), framed ? 1 : 0);
+        EXPECT_DOUBLE_EQ(button->iLayerButton->prX(), button->iLayerButton->prWidth() / 5.5);
+        EXPECT_DOUBLE_EQ(button->iLayerButton->prY(), button->iLayerButton->prHeight() / 5.5);
+        EXPECT_EQ(Drawn(*button).size(), 1u);
+        button->Free();
+    }
+}
+
+TEST_F(ImageButton, ACaptionIsAHeaderAcrossTheButtonThatLightsUpOverAndDown) {
+    auto button = New<SButtonBitmap>(120, 60, Art("out"), Art("over"), Art("down"), "Go", 20, "green");
+    button->Pos(100, 100);
+    Window().addChild(button);
+    ASSERT_NE(button->iImgText, nullptr);
+    EXPECT_EQ(button->iImgText->parent(), button->iLayerButton.get());
+    EXPECT_DOUBLE_EQ(button->iImgText->prY(), 20);
+    EXPECT_TRUE(button->iImgText->filters().empty());
+    Host().mouseMove(ON);
+    Run();
+    EXPECT_EQ(button->iImgText->filters().size(), 1u);
+    Host().mouseMove(OFF);
+    Run();
+    EXPECT_TRUE(button->iImgText->filters().empty());
+    Tap(ON);
+    Host().mouseMove(OFF);
+    Run();
+    EXPECT_EQ(button->iImgText->filters().size(), 1u) << "down keeps the highlight while the press is pending";
+    double x = button->iImgText->prX();
+    button->OffsetText(3, -2);
+    EXPECT_DOUBLE_EQ(button->iImgText->prX(), x + 3);
+}
+
 }  // namespace
