@@ -71,9 +71,11 @@ protected:
         OGlobal::prStage(nullptr);
     }
 
-    // A new host with a stage of that size; the design scale follows it.
+    // A new host with a stage of that size; the design scale follows it, and the effect cache, whose
+    // art was drawn at the old scale, starts empty.
     void UseHost(int width, int height) {
         host_.reset();
+        OGlobal::ClearLocalCache();
         host_ = std::make_unique<rt::HeadlessHost>(width, height);
         OGlobal::prStage(host_->application().stagePointer());
         OGlobal::Rescale(host_->stage());
