@@ -32,12 +32,10 @@ const rt::Value& GLHeader::Header() {
         GL::iRegistered();
         double h = row[2].toNumber();
         const std::size_t last = row.asArray().size();  // after the name, index and visibility cells
-        rt::Value cells = rt::Value::array({ODisplay::OBitmapTextInRect(), Font(), h, TextSpacing(h),
-                                            row[4].toString(), "GEL", row[3],
-                                            TextFilter(h, NO_LOWER_BOUND, HEADER_FILTER_HIGH), 1, row[1], h,
-                                            OGlobal::ScaleFloor(row[5].toNumber()),
-                                            OGlobal::ScaleFloor(row[6].toNumber()), row[last - 3], row[last - 2],
-                                            row[last - 1]});
+        rt::Value cells = rt::Value::array(
+            {ODisplay::OBitmapTextInRect(), Font(), h, TextSpacing(h), row[4].toString(), "GEL", row[3],
+             TextFilter(h, NO_LOWER_BOUND, HEADER_FILTER_HIGH), 1, row[1], h, OGlobal::ScaleFloor(row[5].toNumber()),
+             OGlobal::ScaleFloor(row[6].toNumber()), row[last - 3], row[last - 2], row[last - 1]});
         return ElementRow::Build(cells);
     });
     return maker;

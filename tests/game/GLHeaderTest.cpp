@@ -1,7 +1,7 @@
 // The skin's header: one line of gel text centred in its box, its filter and spacing picked from the
 // box height, placed on a whole pixel.
-#include "engine/display/DisplayTest.h"
 #include "GLHeader.h"
+#include "engine/display/DisplayTest.h"
 #include "engine/display/OBitmap.h"
 
 namespace {
@@ -19,8 +19,8 @@ TEST_F(Header, TheTextSizePicksTheFilterAndTheSpacing) {
         double size;
         const char* filter;
         double spacing;
-    } cases[] = {{15, "text 20", 1}, {14, "text 10", 1}, {34, "text 30", 1}, {35, "text 40", 2},
-                 {95, "text 90", 2}, {140, "text 90", 3}};
+    } cases[] = {{15, "text 20", 1}, {14, "text 10", 1}, {34, "text 30", 1},
+                 {35, "text 40", 2}, {95, "text 90", 2}, {140, "text 90", 3}};
     for (const auto& c : cases) {
         EXPECT_EQ(GLHeader::TextFilter(c.size, 0, 90), c.filter) << c.size;
         EXPECT_EQ(GLHeader::TextSpacing(c.size), c.spacing) << c.size;

@@ -17,8 +17,12 @@ constexpr double FRAME_BORDER = 3;
 // The image layer of a gel button sits in by this fraction of its own size.
 constexpr double GEL_INSET = 5.5;
 // The caption's highlight: every colour channel times 1.5 plus 1.5, alpha unchanged.
-constexpr rt::ColorMatrixFilter::Matrix HIGHLIGHT = {1.5, 0, 0, 0, 1.5, 0, 1.5, 0, 0, 1.5,
-                                                     0,   0, 1.5, 0, 1.5, 0, 0, 0, 1, 0};
+constexpr rt::ColorMatrixFilter::Matrix HIGHLIGHT = {
+    1.5, 0,   0,   0, 1.5,  // red
+    0,   1.5, 0,   0, 1.5,  // green
+    0,   0,   1.5, 0, 1.5,  // blue
+    0,   0,   0,   1, 0,    // alpha
+};
 
 rt::Value HitRow(double width, double height) {
     double scale = OGlobal::Scale();
@@ -35,9 +39,8 @@ std::shared_ptr<OSprite> InputlessLayer() {
 
 }  // namespace
 
-SButtonBitmap::SButtonBitmap(double width, double height, rt::Value outImage, rt::Value overImage,
-                             rt::Value downImage, std::string caption, double captionSize, std::string colour,
-                             bool gel, bool frame)
+SButtonBitmap::SButtonBitmap(double width, double height, rt::Value outImage, rt::Value overImage, rt::Value downImage,
+                             std::string caption, double captionSize, std::string colour, bool gel, bool frame)
     : OButton(rt::Value::array({HitRow(width, height)}), OAnimatorManager::iNullAnimators()),
       iWidth(width),
       iHeight(height),
@@ -68,15 +71,15 @@ void SButtonBitmap::Init() {
 void SButtonBitmap::MakeGelImages() {
     for (int i = 0; i < 3; ++i) {
         rt::Value art = rt::Value::array({ODisplay::SpriteLib(), ODisplay::ArtObject(iImages[STATE_OUT])});
-        auto image = ElementRow::Build(rt::Value::array({ODisplay::OBitmapSpriteFillRect(), iWidth, iHeight, art,
-                                                         "GEL", iColor, IMAGE_FILTER, 1, 0, 0, nullptr, 0, true}));
+        auto image = ElementRow::Build(rt::Value::array({ODisplay::OBitmapSpriteFillRect(), iWidth, iHeight, art, "GEL",
+                                                         iColor, IMAGE_FILTER, 1, 0, 0, nullptr, 0, true}));
         iLayerButton->addChild(image);
         iListImage.push_back(std::move(image));
     }
     if (iFrame) {
         iLayerFrame->addChild(ElementRow::Build(
-            rt::Value::array({ODisplay::OBitmapRoundFrame(), iWidth, iHeight, FRAME_CORNER, FRAME_BORDER, "GEL",
-                              iColor, "border", 1, iColor, "spanel ns", 1, 0, 0, nullptr, 0, true})));
+            rt::Value::array({ODisplay::OBitmapRoundFrame(), iWidth, iHeight, FRAME_CORNER, FRAME_BORDER, "GEL", iColor,
+                              "border", 1, iColor, "spanel ns", 1, 0, 0, nullptr, 0, true})));
     }
     iLayerButton->Pos(iLayerButton->prWidth() / GEL_INSET, iLayerButton->prHeight() / GEL_INSET);
     iLayerFrame->Pos(0, 0);
@@ -90,8 +93,7 @@ void SButtonBitmap::MakeImages() {
     }
 }
 
-std::shared_ptr<rt::DisplayObject> SButtonBitmap::makeImage(const rt::Value& image, double width,
-                                                            double height) const {
+std::shared_ptr<rt::DisplayObject> SButtonBitmap::makeImage(const rt::Value& image, double width, double height) const {
     auto made = ODisplay::ArtObject(image);
     made->setWidth(width * OGlobal::Scale());
     made->setHeight(height * OGlobal::Scale());
@@ -105,7 +107,8 @@ std::shared_ptr<rt::DisplayObject> SButtonBitmap::makeImage(const rt::Value& ima
 }
 
 void SButtonBitmap::AddCaption() {
-    rt::Value row = rt::Value::array({GLHeader::Header(), iWidth, iCaptionSize, iColor, iCaption, 0, 0, nullptr, 0, true});
+    rt::Value row =
+        rt::Value::array({GLHeader::Header(), iWidth, iCaptionSize, iColor, iCaption, 0, 0, nullptr, 0, true});
     iImgText = std::dynamic_pointer_cast<OBitmap>(ElementRow::Build(row));
     iImgText->prY(iHeight / 2 - iCaptionSize / 2);
     iLayerButton->addChild(iImgText);

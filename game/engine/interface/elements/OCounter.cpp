@@ -28,9 +28,8 @@ const rt::Value& OCounter::iDefAnimators() {
 }
 
 const rt::Value& OCounter::Make() {
-    static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-        return New<OCounter>(row[1], row[2].toNumber(), row[3].toNumber(), row[4]);
-    });
+    static const rt::Value maker = ElementRow::Maker(
+        [](const rt::Value& row) { return New<OCounter>(row[1], row[2].toNumber(), row[3].toNumber(), row[4]); });
     return maker;
 }
 
@@ -54,9 +53,8 @@ void OCounter::Free() {
 }
 
 bool OCounter::BindField(std::string_view name, std::size_t index, const Element& element) {
-    static const FieldTable<OCounter> fields{{"iDigits", &OCounter::iDigits},
-                                             {"iDigits0", &OCounter::iDigits0},
-                                             {"iSeparator", &OCounter::iSeparator}};
+    static const FieldTable<OCounter> fields{
+        {"iDigits", &OCounter::iDigits}, {"iDigits0", &OCounter::iDigits0}, {"iSeparator", &OCounter::iSeparator}};
     return fields.Bind(*this, name, index, element) || OIObject::BindField(name, index, element);
 }
 

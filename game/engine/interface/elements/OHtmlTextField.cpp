@@ -12,9 +12,9 @@ const rt::Value& OHtmlTextField::Make() {
     return maker;
 }
 
-OHtmlTextField::OHtmlTextField(double width, double height, const rt::Value& fontSource, double size,
-                               double spacing, bool border, const rt::Value& colour, std::string_view html, double x,
-                               double y, bool scaled) {
+OHtmlTextField::OHtmlTextField(double width, double height, const rt::Value& fontSource, double size, double spacing,
+                               bool border, const rt::Value& colour, std::string_view html, double x, double y,
+                               bool scaled) {
     double scale = scaled ? OGlobal::Scale() : 1;
     setType(Type::Dynamic);
     setAutoSize(AutoSize::None);

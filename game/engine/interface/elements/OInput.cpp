@@ -42,5 +42,6 @@ bool OInput::BindField(std::string_view name, std::size_t index, const Element& 
 void OInput::OnKeyUp(rt::Event& event) {
     auto* key = event.as<rt::KeyboardEvent>();
     if (!key || key->keyCode() != rt::Keyboard::ENTER) return;
-    if (auto* window = dynamic_cast<OWindow*>(parent())) window->OnPress(nullptr, rt::Value(sharedAs<rt::DisplayObject>()));
+    if (auto* window = dynamic_cast<OWindow*>(parent()))
+        window->OnPress(nullptr, rt::Value(sharedAs<rt::DisplayObject>()));
 }

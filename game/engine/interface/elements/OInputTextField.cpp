@@ -14,9 +14,9 @@ const rt::Value& OInputTextField::Make() {
     return maker;
 }
 
-OInputTextField::OInputTextField(double width, double height, const rt::Value& fontSource, double size,
-                                 double spacing, bool border, const rt::Value& colour, std::string_view text,
-                                 int maxChars, double x, double y) {
+OInputTextField::OInputTextField(double width, double height, const rt::Value& fontSource, double size, double spacing,
+                                 bool border, const rt::Value& colour, std::string_view text, int maxChars, double x,
+                                 double y) {
     double scale = OGlobal::Scale();
     setType(Type::Input);
     setAutoSize(AutoSize::None);

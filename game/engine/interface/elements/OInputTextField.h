@@ -20,8 +20,8 @@ public:
 
     // The font source is a display container or an art class whose first child is a text field
     // carrying the font; the colour is [hue in degrees, saturation, brightness].
-    OInputTextField(double width, double height, const rt::Value& fontSource, double size, double spacing,
-                    bool border, const rt::Value& colour, std::string_view text, int maxChars, double x, double y);
+    OInputTextField(double width, double height, const rt::Value& fontSource, double size, double spacing, bool border,
+                    const rt::Value& colour, std::string_view text, int maxChars, double x, double y);
 
     // The text without the blanks at its ends; a text of blanks only reads as "".
     std::string prText() const;

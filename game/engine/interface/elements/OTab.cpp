@@ -23,9 +23,8 @@ const rt::Value& OTab::iDefVAnimator() {
 }
 
 const rt::Value& OTab::Make() {
-    static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-        return New<OTab>(row[1], row[2].toNumber(), row[3].toNumber(), row[4], row[5]);
-    });
+    static const rt::Value maker = ElementRow::Maker(
+        [](const rt::Value& row) { return New<OTab>(row[1], row[2].toNumber(), row[3].toNumber(), row[4], row[5]); });
     return maker;
 }
 

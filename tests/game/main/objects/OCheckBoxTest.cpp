@@ -8,8 +8,7 @@ namespace {
 class CheckBox : public WidgetTest {
 protected:
     static rt::Value ImageRow(const char* name) {
-        static const rt::Value maker =
-            ElementRow::Maker([](const rt::Value&) { return std::make_shared<OBitmap>(); });
+        static const rt::Value maker = ElementRow::Maker([](const rt::Value&) { return std::make_shared<OBitmap>(); });
         return rt::Value::array({maker, name, 0, true});
     }
     // A check box at (100, 100) whose invisible 60 x 60 button lies over both images.

@@ -17,9 +17,9 @@ protected:
     static rt::Value ElementSpec() {
         static const rt::Value maker = ElementRow::Maker([](const rt::Value& spec) {
             double w = spec[1].toNumber(), h = spec[2].toNumber();
-            auto element = New<OListBoxElement>(rt::Value::array({rt::Value::array({Rect(), w, h, nullptr, 0, false}),
-                                                                  rt::Value::array({Rect(), w, h, nullptr, 0, true}),
-                                                                  HitRow(w, h)}));
+            auto element = New<OListBoxElement>(
+                rt::Value::array({rt::Value::array({Rect(), w, h, nullptr, 0, false}),
+                                  rt::Value::array({Rect(), w, h, nullptr, 0, true}), HitRow(w, h)}));
             element->setName(spec[3].toString());
             return element;
         });

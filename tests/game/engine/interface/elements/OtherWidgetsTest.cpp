@@ -63,8 +63,8 @@ TEST_F(OtherWidgets, TheBarRedrawsOnlyWhenTheValueChanges) {
 
 TEST_F(OtherWidgets, TheHtmlFieldIsReadOnlyWrappedTextScaledToTheDesign) {
     UseHost(1200, 900);  // scale 1.5
-    rt::Value row = rt::Value::array({OHtmlTextField::Make(), 200, 100, Font(), 20, 2, true, rt::Value::array({0, 0, 0}),
-                                      "one <b>two</b>", 10, 20, nullptr, 0, true});
+    rt::Value row = rt::Value::array({OHtmlTextField::Make(), 200, 100, Font(), 20, 2, true,
+                                      rt::Value::array({0, 0, 0}), "one <b>two</b>", 10, 20, nullptr, 0, true});
     auto field = std::dynamic_pointer_cast<OHtmlTextField>(ElementRow::Build(row));
     EXPECT_EQ(field->type(), rt::TextField::Type::Dynamic);
     EXPECT_TRUE(field->multiline());

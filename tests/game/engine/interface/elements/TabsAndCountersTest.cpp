@@ -3,8 +3,8 @@
 #include <string>
 
 #include "WidgetTest.h"
-#include "engine/interface/elements/OCounter.h"
 #include "engine/interface/OInterface.h"
+#include "engine/interface/elements/OCounter.h"
 #include "engine/interface/elements/OTab.h"
 
 namespace {

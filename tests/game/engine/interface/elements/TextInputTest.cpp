@@ -15,8 +15,8 @@ protected:
     // with the keyboard focus.
     std::shared_ptr<OInput> AddInput(int maxChars = 20) {
         rt::Value colour = rt::Value::array({0, 0, 0.5});
-        rt::Value field = rt::Value::array({OInputTextField::Make(), 430, 50, Font(), 30, 1, false, colour, "", maxChars,
-                                            5, 8, "iText", 0, true});
+        rt::Value field = rt::Value::array(
+            {OInputTextField::Make(), 430, 50, Font(), 30, 1, false, colour, "", maxChars, 5, 8, "iText", 0, true});
         auto input = New<OInput>(rt::Value::array({rt::Value::array({Rect(), 440, 60, nullptr, 0, true}), field}));
         input->Pos(100, 100);
         Window().addChild(input);
@@ -30,7 +30,11 @@ TEST_F(TextInput, TheUserMayTypeOnlyTheEntrysCharactersUpToTheMaximum) {
         const char* typed;
         int maxChars;
         const char* shown;
-    } cases[] = {{"Ab9 @._-", 20, "Ab9 @._-"}, {"a#b\xC3\xA9" "c", 20, "abc"}, {"ABCDEFGHIJKL", 11, "ABCDEFGHIJK"}};
+    } cases[] = {{"Ab9 @._-", 20, "Ab9 @._-"},
+                 {"a#b\xC3\xA9"
+                  "c",
+                  20, "abc"},
+                 {"ABCDEFGHIJKL", 11, "ABCDEFGHIJK"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         auto input = AddInput(c.maxChars);

@@ -12,8 +12,8 @@
 #include "engine/display/ElementRow.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/OWindow.h"
-#include "engine/interface/elements/OButton.h"
 #include "engine/interface/animators/OAnimator.h"
+#include "engine/interface/elements/OButton.h"
 #include "rt/HeadlessHost.h"
 #include "rt/TimerQueue.h"
 
@@ -115,8 +115,8 @@ protected:
     }
     // A set of markers named after the slots.
     static rt::Value MarkerSet() {
-        const char* names[] = {"show", "hide", "activate", "deactivate", "focusIn",
-                               "focusOut", "rollOver", "rollOut", "press", "unpress"};
+        const char* names[] = {"show",     "hide",     "activate", "deactivate", "focusIn",
+                               "focusOut", "rollOver", "rollOut",  "press",      "unpress"};
         rt::Value set = rt::Value::array();
         for (const char* name : names) set.asArray().push(Marker::Preset(name));
         return set;

@@ -46,8 +46,28 @@ V RoundHit(double w, double h, double corner) {
 
 // A text button as the skin draws one: ring, fill and text in one colour.
 std::shared_ptr<OButton> TextButton(double w, double h, const char* colour, const char* text, double x, double y) {
-    V face = Unnamed(Row({ODisplay::OBitmapRoundFrameText(), w, h, 24, 5, "GEL", colour, "border", 1, colour,
-                          "spanel ns", 1, GLHeader::Font(), 25, 1, text, "GEL", colour, "text 30", 1, 0, 0}));
+    V face = Unnamed(Row({ODisplay::OBitmapRoundFrameText(),
+                          w,
+                          h,
+                          24,
+                          5,
+                          "GEL",
+                          colour,
+                          "border",
+                          1,
+                          colour,
+                          "spanel ns",
+                          1,
+                          GLHeader::Font(),
+                          25,
+                          1,
+                          text,
+                          "GEL",
+                          colour,
+                          "text 30",
+                          1,
+                          0,
+                          0}));
     auto button = New<OButton>(Row({face, RoundHit(w, h, 24)}));
     button->Pos(x, y);
     return button;
@@ -93,10 +113,10 @@ V ListElementSpec() {
         V ring = Unnamed(Row({ODisplay::OBitmapMake(), Row({ODisplay::SpriteRoundBorder(), w, h, 12, 6}), 1, "GEL",
                               spec[3], "border", 1, 0, 0}),
                          false);
-        V text = Unnamed(Row({ODisplay::OBitmapMake(),
-                              Row({ODisplay::SpriteTextInRect(), GLHeader::Font(), size, GLHeader::TextSpacing(size),
-                                   spec[4], w, h}),
-                              1, "GEL", spec[5], GLHeader::TextFilter(size, 0, 90), 1, 0, 0}));
+        V text = Unnamed(Row(
+            {ODisplay::OBitmapMake(),
+             Row({ODisplay::SpriteTextInRect(), GLHeader::Font(), size, GLHeader::TextSpacing(size), spec[4], w, h}), 1,
+             "GEL", spec[5], GLHeader::TextFilter(size, 0, 90), 1, 0, 0}));
         return New<OListBoxElement>(Row({ring, text, RoundHit(w, h, 12)}));
     });
     return Row({maker, 220, 40, "aqua", "w", "white"});
@@ -109,8 +129,8 @@ std::shared_ptr<OListBox> ListBox(double x, double y) {
     V rows = Row({border, ArrowButtonRow("aqua", W - 50, 20, "iUp"), ArrowButtonRow("aqua", W - 50, H - 50, "iDown")});
     std::vector<rt::Point> slots;
     for (int i = 0; i < count; ++i) slots.push_back({15, i * 40.0 + 15});
-    auto list = New<OListBox>(rows, ListElementSpec(), [](const V& spec, const V& value) { spec.asArray().set(4, value); },
-                              slots);
+    auto list = New<OListBox>(
+        rows, ListElementSpec(), [](const V& spec, const V& value) { spec.asArray().set(4, value); }, slots);
     list->prLBParams(Row({"Anna", "Boris", "Chloe", "Dmitri", "Emma", "Farid"}));
     list->prCurrentInd(1);
     list->Pos(x, y);
