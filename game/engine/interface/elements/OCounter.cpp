@@ -14,7 +14,7 @@ constexpr int BLANK_PAGE = 0;
 int PageOf(char c) { return c - '0' + 1; }
 
 // The width of the group's first `count` tabs, as far as it has them.
-double WidthOfFirst(const std::vector<std::shared_ptr<OTab>>& group, std::size_t count) {
+double WidthOfFirst(const OCounter::Group& group, std::size_t count) {
     double width = 0;
     for (std::size_t i = 0; i < std::min(count, group.size()); ++i) width += group[i]->prWidth();
     return width;
@@ -58,21 +58,18 @@ bool OCounter::BindField(std::string_view name, std::size_t index, const Element
     return fields.Bind(*this, name, index, element) || OIObject::BindField(name, index, element);
 }
 
-void OCounter::prValue(int value) {
-    iValue = std::max(value, 0);
+void OCounter::prValue(int value) { SetValue(iValue, value, iDigits); }
+
+void OCounter::prValue0(int value) { SetValue(iValue0, value, iDigits0); }
+
+void OCounter::SetValue(int& field, int value, const Group& group) {
+    field = std::max(value, 0);
     if (freed_) return;
-    iValue = Clamped(iValue, iDigits);
+    field = Clamped(field, group);
     Draw();
 }
 
-void OCounter::prValue0(int value) {
-    iValue0 = std::max(value, 0);
-    if (freed_) return;
-    iValue0 = Clamped(iValue0, iDigits0);
-    Draw();
-}
-
-int OCounter::Clamped(int value, const std::vector<std::shared_ptr<OTab>>& group) {
+int OCounter::Clamped(int value, const Group& group) {
     // 10^n, computed only as far as it matters: once it exceeds the value, the value fits.
     std::int64_t largest = 1;
     for (std::size_t i = 0; i < group.size() && largest <= value; ++i) largest *= 10;
@@ -93,7 +90,7 @@ void OCounter::Draw() {
     PlaceDigits(iDigits, x);
 }
 
-void OCounter::ShowDigits(const std::vector<std::shared_ptr<OTab>>& group, const std::string& digits) const {
+void OCounter::ShowDigits(const Group& group, const std::string& digits) const {
     for (std::size_t i = 0; i < group.size(); ++i) {
         OTab& tab = *group[i];
         tab.prAnimationEnabled(prAnimationEnabled());
@@ -105,7 +102,7 @@ void OCounter::ShowDigits(const std::vector<std::shared_ptr<OTab>>& group, const
     }
 }
 
-double OCounter::PlaceDigits(const std::vector<std::shared_ptr<OTab>>& group, double x) const {
+double OCounter::PlaceDigits(const Group& group, double x) const {
     for (const auto& tab : group) {
         if (tab->prValue() == BLANK_PAGE) continue;
         tab->PosValue(x, (iHeight - tab->prHeight()) / 2);

@@ -15,6 +15,8 @@
 // first value is set.
 class OCounter : public OIObject {
 public:
+    using Group = std::vector<std::shared_ptr<OTab>>;
+
     // Fades of 6 steps for show, hide, activate and deactivate.
     static const rt::Value& iDefAnimators();
     // Row maker [Make, digit rows, width, height, animator set or null]: the counter, left for the
@@ -31,20 +33,21 @@ public:
     void prValue0(int value);
 
     // Filled by the rows named "iDigits" and "iDigits0", left to right by index, and "iSeparator".
-    std::vector<std::shared_ptr<OTab>> iDigits;
-    std::vector<std::shared_ptr<OTab>> iDigits0;
+    Group iDigits;
+    Group iDigits0;
     std::shared_ptr<OIObject> iSeparator;
 
 protected:
     bool BindField(std::string_view name, std::size_t index, const Element& element) override;
 
 private:
-    // The value clamped to what the group's tabs can show.
-    static int Clamped(int value, const std::vector<std::shared_ptr<OTab>>& group);
+    // Sets the number of one group, clamped to what its tabs can show, and redraws unless freed.
+    void SetValue(int& field, int value, const Group& group);
+    static int Clamped(int value, const Group& group);
     void Draw();
-    void ShowDigits(const std::vector<std::shared_ptr<OTab>>& group, const std::string& digits) const;
+    void ShowDigits(const Group& group, const std::string& digits) const;
     // Places the group's shown digits from x on and returns the x after them.
-    double PlaceDigits(const std::vector<std::shared_ptr<OTab>>& group, double x) const;
+    double PlaceDigits(const Group& group, double x) const;
 
     double iWidth;
     double iHeight;

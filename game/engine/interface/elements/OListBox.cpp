@@ -122,8 +122,7 @@ void OListBox::SetCurrentElement(const rt::Value& value, const rt::Value& values
     if (!values.isNullish()) iLBParams = values;
     if (ValueCount() == 0) return;
     const auto& items = iLBParams.asArray().items;
-    auto found =
-        std::find_if(items.begin(), items.end(), [&](const rt::Value& item) { return item.strictEquals(value); });
+    auto found = std::find(items.begin(), items.end(), value);
     iECurInd = found == items.end() ? 0 : static_cast<int>(found - items.begin());
     iEShowInd = iECurInd;
     if (iEShowInd + iECount >= ValueCount()) iEShowInd = std::max(ValueCount() - iECount, 0);
