@@ -26,8 +26,9 @@ constexpr ColourPreset COLOURS[] = {
 };
 
 // The look reads iBorder, iAngle and iF0SD; the other fields travel with the preset.
-constexpr const char* FILTER_FIELDS[] = {"iBorder", "iAngle", "iF0SD",   "iF0SB",   "iF1SD",   "iF1SB",   "iF1GB", "iF1GA",
-                                         "iF2GGD1", "iF2GGB1", "iF2GGC1", "iF2GGD2", "iF2GGB2", "iF2GGC2", "iF2B"};
+constexpr const char* FILTER_FIELDS[] = {"iBorder", "iAngle",  "iF0SD",   "iF0SB",   "iF1SD",
+                                         "iF1SB",   "iF1GB",   "iF1GA",   "iF2GGD1", "iF2GGB1",
+                                         "iF2GGC1", "iF2GGD2", "iF2GGB2", "iF2GGC2", "iF2B"};
 constexpr int FILTER_FIELD_COUNT = sizeof FILTER_FIELDS / sizeof *FILTER_FIELDS;
 
 struct FilterPreset {

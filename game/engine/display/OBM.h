@@ -30,6 +30,9 @@ public:
 
     static std::shared_ptr<OBM> Make(const rt::Value& spec, double scale = 1, double x = 0, double y = 0,
                                      double margin = 0);
+    // The same canvas with the fill bitmap's repeating pattern cut to the art's silhouette.
+    static std::shared_ptr<OBM> MakeFill(const rt::Value& spec, double scale, std::shared_ptr<rt::BitmapData> fill,
+                                         double x = 0, double y = 0, double margin = 0);
 
     // A new record with a pixel copy of the bitmap.
     std::shared_ptr<OBM> Clone() const;

@@ -1,12 +1,13 @@
 #include "engine/display/OBitmap.h"
 
+#include <algorithm>
+
 #include "engine/core/OGlobal.h"
 #include "engine/display/ElementRow.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffects.h"
 #include "rt/BitmapData.h"
 #include "rt/DisplayObjectContainer.h"
-#include "rt/Sprite.h"
 
 OBitmap::OBitmap(std::shared_ptr<OBM> obm, double x, double y) : iX(x), iY(y) { Init(std::move(obm)); }
 
@@ -70,16 +71,14 @@ rt::Value silhouette(const rt::Value& specMaker, std::initializer_list<rt::Value
 }  // namespace
 
 const rt::Value& OBitmap::MakeP() {
-    static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-        return MakeTmp(row[1], number(row, 2), number(row, 3), number(row, 4));
-    });
+    static const rt::Value maker = ElementRow::Maker(
+        [](const rt::Value& row) { return MakeTmp(row[1], number(row, 2), number(row, 3), number(row, 4)); });
     return maker;
 }
 
 const rt::Value& OBitmap::MakeEffectP() {
-    static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-        return effectOf(row[1], number(row, 2), row, 3, number(row, 7), number(row, 8));
-    });
+    static const rt::Value maker = ElementRow::Maker(
+        [](const rt::Value& row) { return effectOf(row[1], number(row, 2), row, 3, number(row, 7), number(row, 8)); });
     return maker;
 }
 

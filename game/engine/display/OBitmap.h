@@ -45,8 +45,8 @@ public:
                                             double margin = 0);
     // The effect's look without the cache (OEffects::Apply); an unregistered effect gives no art.
     static std::shared_ptr<OBitmap> MakeEffect(const rt::Value& art, double scale, std::string_view effect,
-                                               std::string_view colour, std::string_view filter,
-                                               double strength = 1, double x = 0, double y = 0);
+                                               std::string_view colour, std::string_view filter, double strength = 1,
+                                               double x = 0, double y = 0);
 
     // Row makers (cell 0 is the maker itself):
     // [MakeP, art, scale, x, y]: MakeTmp with margin 0.

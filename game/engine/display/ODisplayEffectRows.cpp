@@ -36,8 +36,9 @@ std::shared_ptr<OBitmap> single(const rt::Value& element) {
 }
 
 // Draws every further layer into the first one's bitmap at its own place; the first fixes the canvas.
-// Without art for the first layer there is no canvas: the result shows nothing.
+// Without layers, or without art for the first one, there is no canvas: the result shows nothing.
 std::shared_ptr<OBitmap> layered(const std::vector<rt::Value>& layers) {
+    if (layers.empty()) return std::make_shared<OBitmap>();
     const rt::Value& bottom = layers.front();
     auto first = OEffects::Make(bottom);
     if (first && first->iBM) {
@@ -80,7 +81,8 @@ rt::Value textInBox(const rt::Value& row, int font) {
 }
 // The art of cell `art` at the scale of the next cell, centred in the row's w x h, as an element.
 rt::Value artInBox(const rt::Value& row, int art, const rt::Value& x, const rt::Value& y) {
-    rt::Value fitted = spec({ODisplay::SpriteInRect(), spec({ODisplay::SpriteLib(), row[art]}), row[art + 1], row[1], row[2]});
+    rt::Value fitted =
+        spec({ODisplay::SpriteInRect(), spec({ODisplay::SpriteLib(), row[art]}), row[art + 1], row[1], row[2]});
     return element(fitted, row[art + 1], lookAt(row, art + 2), x, y);
 }
 
@@ -102,7 +104,8 @@ std::vector<rt::Value> frame(const rt::Value& row, rt::Value ring, rt::Value fil
                              const rt::Value& y) {
     double border = number(row, 4);
     rt::Value ringLayer = element(std::move(ring), 1, partLook(row, 5, 6), x, y);
-    rt::Value fillLayer = element(std::move(fill), 1, partLook(row, 5, 9), x.toNumber() + border, y.toNumber() + border);
+    rt::Value fillLayer =
+        element(std::move(fill), 1, partLook(row, 5, 9), x.toNumber() + border, y.toNumber() + border);
     if (fillFirst) return {fillLayer, ringLayer};
     return {ringLayer, fillLayer};
 }
@@ -116,7 +119,7 @@ const rt::Value& ODisplay::OBitmapMake() {
 
 const rt::Value& ODisplay::OBitmapList() {
     static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-        return layered(row[1].isArray() ? row[1].asArray().items : std::vector<rt::Value>{rt::Value::array()});
+        return layered(row[1].isArray() ? row[1].asArray().items : std::vector<rt::Value>{});
     });
     return maker;
 }
@@ -132,8 +135,11 @@ const rt::Value& ODisplay::OBitmapSpriteFillRect() {
 }
 
 const rt::Value& ODisplay::OBitmapRoundRect() {
-    static const rt::Value maker =
-        singleMaker([](const rt::Value& row) { return spec({SpriteRoundRect(), row[1], row[2], row[3]}); }, 4);
+    static const rt::Value maker = singleMaker(
+        [](const rt::Value& row) {
+            return spec({SpriteRoundRect(), row[1], row[2], row[3]});
+        },
+        4);
     return maker;
 }
 
@@ -143,8 +149,11 @@ const rt::Value& ODisplay::OBitmapRoundBorder() {
 }
 
 const rt::Value& ODisplay::OBitmapAngleRect() {
-    static const rt::Value maker =
-        singleMaker([](const rt::Value& row) { return spec({SpriteAngleRect(), row[1], row[2], row[3]}); }, 4);
+    static const rt::Value maker = singleMaker(
+        [](const rt::Value& row) {
+            return spec({SpriteAngleRect(), row[1], row[2], row[3]});
+        },
+        4);
     return maker;
 }
 
@@ -160,7 +169,10 @@ const rt::Value& ODisplay::OBitmapXBorder() {
 
 const rt::Value& ODisplay::OBitmapText() {
     static const rt::Value maker = singleMaker(
-        [](const rt::Value& row) { return spec({SpriteText(), row[1], row[2], row[3], row[4]}); }, 5);
+        [](const rt::Value& row) {
+            return spec({SpriteText(), row[1], row[2], row[3], row[4]});
+        },
+        5);
     return maker;
 }
 
@@ -174,8 +186,7 @@ const rt::Value& ODisplay::OBitmapTextInRect() {
 
 const rt::Value& ODisplay::OBitmapTextAlign() {
     static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
-        rt::Value text =
-            spec({SpriteTextAlign(), row[1], row[2], row[3], row[4], row[5], row[6], row[11], row[12]});
+        rt::Value text = spec({SpriteTextAlign(), row[1], row[2], row[3], row[4], row[5], row[6], row[11], row[12]});
         return single(element(text, 1, lookAt(row, 7), row[13], row[14]));
     });
     return maker;

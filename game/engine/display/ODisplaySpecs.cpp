@@ -66,7 +66,6 @@ rt::Value textSpec(const rt::Value& spec) {
     return rt::Value::array({ODisplay::SpriteText(), spec[1], spec[2], spec[3], spec[4]});
 }
 
-
 }  // namespace
 
 const rt::Value& ODisplay::SpriteLib() {

@@ -31,22 +31,23 @@ constexpr std::array<double, 12> HUE_SATURATION = {50, 50, 60, 60, 50, 50, 40, 4
 std::optional<Colour> hueColour(std::string_view text) {
     double value = rt::stringToNumber(text);
     if (!std::isfinite(value)) return std::nullopt;
-    double hue = std::fmod(value, 360);
-    if (hue < 0) hue += 360;
+    double hue = std::fmod(std::fmod(value, 360) + 360, 360);  // in [0, 360) for negative hues too
     int sector = static_cast<int>(hue / 30), next = (sector + 1) % 12;
     double saturation =
         (HUE_SATURATION[sector] + (HUE_SATURATION[next] - HUE_SATURATION[sector]) * (hue / 30 - sector)) * 0.01;
     return Colour{hue, saturation, 1, HUE_GLOW_SATURATION, HUE_GLOW_BRIGHTNESS};
 }
 
-// "hue,saturation,brightness".
+// "hue,saturation,brightness"; fewer than three numbers are no colour.
 std::optional<Colour> tripleColour(std::string_view text) {
     std::array<double, 3> parts{};
+    std::size_t start = 0;
     for (double& part : parts) {
-        std::size_t comma = text.find(',');
-        part = rt::stringToNumber(text.substr(0, comma));
+        if (start > text.size()) return std::nullopt;
+        std::size_t end = std::min(text.find(',', start), text.size());
+        part = rt::stringToNumber(text.substr(start, end - start));
         if (!std::isfinite(part)) return std::nullopt;
-        text = comma == std::string_view::npos ? std::string_view() : text.substr(comma + 1);
+        start = end + 1;
     }
     return Colour{parts[0], parts[1], parts[2], HUE_GLOW_SATURATION, HUE_GLOW_BRIGHTNESS};
 }

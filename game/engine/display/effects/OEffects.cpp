@@ -24,8 +24,7 @@ bool cacheable(const rt::Value& cell) {
         }
         return true;
     }
-    return cell.isFunction() || cell.isArt() || cell.isString() || cell.isNumber() || cell.isBool() ||
-           cell.isNullish();
+    return cell.isFunction() || cell.isArt() || cell.isString() || cell.isNumber() || cell.isBool() || cell.isNullish();
 }
 
 // The maker's number since the cache was last cleared; the first maker met is 1.

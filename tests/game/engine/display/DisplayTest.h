@@ -37,6 +37,14 @@ protected:
     static rt::Value Font() { return rt::Value(rt::ArtRegistry::instance().find("UI_OFont")); }
 
     static rt::Value Array(std::initializer_list<rt::Value> cells) { return rt::Value::array(cells); }
+    // A long row written in groups of cells, one group per part of it.
+    static rt::Value Grouped(std::initializer_list<std::initializer_list<rt::Value>> groups) {
+        rt::Value row = rt::Value::array();
+        for (const auto& group : groups) {
+            for (const rt::Value& cell : group) row.asArray().push(cell);
+        }
+        return row;
+    }
     static rt::Value RectSpec(double w, double h) { return Array({ODisplay::SpriteRect(), w, h}); }
 
     // A layout row [OBitmapMake, spec, scale, effect, colour, filter, strength, x, y, name, index, visible].

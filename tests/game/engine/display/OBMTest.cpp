@@ -1,5 +1,8 @@
 // Rasterising art into whole-pixel bitmaps, and the element that shows it.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "DisplayTest.h"
 #include "engine/display/OBitmap.h"
@@ -34,7 +37,8 @@ TEST_F(OBMTest, ArtAtASubPixelPositionLandsInAWholePixelBitmapAtScale1_5) {
 
 TEST_F(OBMTest, EmptyArtGivesATransparentSquareOfFourPlusTwiceTheMargin) {
     for (double margin : {0.0, 3.0}) {
-        auto obm = OBM::Make(Array({ODisplay::SpriteLib(), rt::Value(std::make_shared<rt::Sprite>())}), 1, 5, 7, margin);
+        auto obm =
+            OBM::Make(Array({ODisplay::SpriteLib(), rt::Value(std::make_shared<rt::Sprite>())}), 1, 5, 7, margin);
         ASSERT_EQ(obm->iBM->width(), 4 + 2 * margin);
         ASSERT_EQ(obm->iBM->height(), 4 + 2 * margin);
         EXPECT_EQ(obm->iWidth, 0);
@@ -53,6 +57,19 @@ TEST_F(OBMTest, MarginGrowsTheCanvasAndMovesTheArtIn) {
     EXPECT_EQ(Alpha(*obm->iBM, 3, 5), 255u);
     EXPECT_EQ(Alpha(*obm->iBM, 12, 5), 255u);
     EXPECT_EQ(Alpha(*obm->iBM, 13, 5), 0u);
+}
+
+TEST_F(OBMTest, AFillPatternIsCutToTheArtsSilhouette) {
+    auto pattern = std::make_shared<rt::BitmapData>(2, 2, true, 0xFF00AA00);
+    pattern->setPixel32(0, 0, 0xFFAA0000);
+    auto obm = OBM::MakeFill(Array({ODisplay::SpriteRoundBorder(), 20, 20, 4, 4}), 1, pattern, 3, 0);
+    EXPECT_DOUBLE_EQ(obm->iX, -1);
+    EXPECT_EQ(obm->iBM->width(), 24);
+    EXPECT_THAT((std::vector{obm->iBM->getPixel32(2, 10), obm->iBM->getPixel32(2, 11)}),
+                testing::UnorderedElementsAre(0xFF00AA00u, 0xFFAA0000u))
+        << "the pattern in the ring";
+    EXPECT_EQ(obm->iBM->getPixel32(11, 10), 0u) << "nothing in the hole";
+    EXPECT_EQ(obm->iBM->getPixel32(22, 10), 0u) << "nothing beyond the art";
 }
 
 TEST_F(OBMTest, AnElementWithoutArtSitsAtItsDesignPositionAndKeepsItWhenArtArrives) {

@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_F(ODisplayEffectRowsTest, RoundFramePutsItsFillIntoTheRingsHole) {
-    auto frame = Build({ODisplay::OBitmapRoundFrame(), 100, 50, 24, 6, "REC", "ring", "border", 1, "fill", "spanel ns", 1,
-                        10, 20, "", 0, true});
+    auto frame = Build({ODisplay::OBitmapRoundFrame(), 100, 50, 24, 6, "REC", "ring", "border", 1, "fill", "spanel ns",
+                        1, 10, 20, "", 0, true});
     ASSERT_EQ(effect_->parts.size(), 2u);
     const auto& ring = effect_->parts[0];
     const auto& fill = effect_->parts[1];
@@ -71,22 +71,26 @@ TEST_F(ODisplayEffectRowsTest, FramesWithTextOrArtStackTheirLayersInOrder) {
         OGlobal::ClearLocalCache();  // so that the next frame renders all its parts
         return makers;
     };
-    Build({ODisplay::OBitmapRoundFrameText(), 100, 50, 24, 6, "REC", "r", "f", 1, "g", "f", 1, Font(), 20, 1, "Hi",
-           "REC", "t", "f", 1, 0, 0, "", 0, true});
+    // [maker, 100, 50, corner or cut, border, ring look, fill look, "Hi" in the text look, 0, 0, ...].
+    auto withText = [](const rt::Value& maker, double corner, double border) {
+        return ElementRow::Build(Grouped({{maker, 100, 50, corner, border, "REC", "r", "f", 1, "g", "f", 1},
+                                          {Font(), 20, 1, "Hi", "REC", "t", "f", 1},
+                                          {0, 0, "", 0, true}}));
+    };
+    withText(ODisplay::OBitmapRoundFrameText(), 24, 6);
     EXPECT_EQ(order(), (std::vector<rt::Value>{ODisplay::SpriteRoundBorder(), ODisplay::SpriteRoundRect(),
                                                ODisplay::SpriteTextInRect()}));
-    Build({ODisplay::OBitmapRoundFrameText(), 100, 50, 24, 0, "REC", "r", "f", 1, "g", "f", 1, Font(), 20, 1, "Hi",
-           "REC", "t", "f", 1, 0, 0, "", 0, true});
+    withText(ODisplay::OBitmapRoundFrameText(), 24, 0);
     EXPECT_EQ(Cells(effect_->parts[0].spec), (std::vector<double>{100, 50, 24})) << "border 0: the fill alone";
     EXPECT_EQ(order(), (std::vector<rt::Value>{ODisplay::SpriteRoundRect(), ODisplay::SpriteTextInRect()}));
-    Build({ODisplay::OBitmapAngleFrameText(), 100, 50, 10, 5, "REC", "r", "f", 1, "g", "f", 1, Font(), 20, 1, "Hi",
-           "REC", "t", "f", 1, 0, 0, "", 0, true});
+    withText(ODisplay::OBitmapAngleFrameText(), 10, 5);
     EXPECT_EQ(Cells(effect_->parts[0].spec), (std::vector<double>{90, 40, 9}));
     EXPECT_EQ(order(), (std::vector<rt::Value>{ODisplay::SpriteAngleRect(), ODisplay::SpriteAngleBorder(),
                                                ODisplay::SpriteTextInRect()}));
     rt::Value art = rt::Value(ODisplay::MakeArt(RectSpec(10, 10)));
-    Build({ODisplay::OBitmapXBorderSprite(), 40, 40, 4, 2, "REC", "c", "f", 1, art, 0.5, "REC", "a", "f", 1, 0, 0, "",
-           0, true});
+    ElementRow::Build(Grouped({{ODisplay::OBitmapXBorderSprite(), 40, 40, 4, 2, "REC", "c", "f", 1},
+                               {art, 0.5, "REC", "a", "f", 1},
+                               {0, 0, "", 0, true}}));
     EXPECT_EQ(effect_->parts[1].scale, 0.5) << "the art at its own scale";
     EXPECT_EQ(effect_->parts[1].colour, "a");
     EXPECT_EQ(order(), (std::vector<rt::Value>{ODisplay::SpriteXBorder(), ODisplay::SpriteInRect()}));
@@ -127,8 +131,8 @@ TEST_F(ODisplayEffectRowsTest, FillRectRowsDrawArtClassesAndArtObjectsAtTheFilli
 TEST_F(ODisplayEffectRowsTest, GelTextReportsTheTextsOwnWidth) {
     UseStage(1280, 960);
     auto box = ODisplay::TextRect(Font(), 40, 2, "Options");
-    auto text = Build({ODisplay::OBitmapText(), Font(), 40, 2, "Options", "GEL", "white", "text 40", 1, 12, 30, "", 0,
-                       true});
+    auto text =
+        Build({ODisplay::OBitmapText(), Font(), 40, 2, "Options", "GEL", "white", "text 40", 1, 12, 30, "", 0, true});
     EXPECT_NEAR(text->prWidth(), box->width, 0.01) << "the glow's padding is not counted";
     EXPECT_NEAR(text->prHeight(), box->height, 0.01);
     EXPECT_GT(text->bitmapData()->width(), box->width * 1.6 + 2 * 12);
@@ -141,9 +145,9 @@ TEST_F(ODisplayEffectRowsTest, PlainRowsAndPlacedElements) {
     EXPECT_TRUE(effect_->parts.empty());
     EXPECT_TRUE(OGlobal::LocalCache().empty()) << "no effect, no cache";
 
-    auto placed = ElementRow::Build(Array({ODisplay::IDisplayObjectMake(),
-                                           Array({ODisplay::OBitmapMake(), RectSpec(4, 4), 1, "REC", "c", "f", 1, 0, 0}),
-                                           12, 7, "", 0, true}));
+    auto placed = ElementRow::Build(
+        Array({ODisplay::IDisplayObjectMake(),
+               Array({ODisplay::OBitmapMake(), RectSpec(4, 4), 1, "REC", "c", "f", 1, 0, 0}), 12, 7, "", 0, true}));
     auto* element = dynamic_cast<IDisplayObject*>(placed.get());
     ASSERT_TRUE(element);
     EXPECT_EQ(element->prX(), 12);

@@ -24,7 +24,7 @@ TEST_F(ODisplayTest, HSBToRGBTruncatesEachChannel) {
         double h, s, b;
         std::uint32_t rgb;
     } cases[] = {
-        {0, 0.5, 0.99, 0xFC7E7E}, {0, 0, 0.97, 0xF7F7F7}, {360, 1, 1, 0xFF0000}, {0, 2, 3, 0xFF0000},
+        {0, 0.5, 0.99, 0xFC7E7E}, {0, 0, 0.97, 0xF7F7F7},  {360, 1, 1, 0xFF0000},      {0, 2, 3, 0xFF0000},
         {120, 1, 1, 0x00FF00},    {240, 1, 0.5, 0x00007F}, {300, 0.4, 0.99, 0xFC97FC}, {90, 0.6, 0.99, 0xB0FC64},
     };
     for (const auto& c : cases) {

@@ -16,22 +16,25 @@ protected:
     static std::shared_ptr<rt::Sprite> Sheet() {
         auto sheet = std::make_shared<rt::Sprite>();
         auto add = [&](const rt::Value& row) { sheet->addChild(ElementRow::Build(row)); };
-        add(Array({ODisplay::OBitmapRoundFrameText(), 220, 70, 24, 5, "GEL", "yellow", "border", 1, "yellow",
-                   "spanel ns", 1, Font(), 30, 1, "Play", "GEL", "yellow", "text 30", 1, 10, 10, "", 0, true}));
+        add(Grouped({{ODisplay::OBitmapRoundFrameText(), 220, 70, 24, 5, "GEL"},
+                     {"yellow", "border", 1, "yellow", "spanel ns", 1},
+                     {Font(), 30, 1, "Play", "GEL", "yellow", "text 30", 1},
+                     {10, 10, "", 0, true}}));
         add(Array({ODisplay::OBitmapRoundFrame(), 220, 120, 64, 8, "GEL", "aqua", "border", 1, "blue", "spanel ns", 1,
                    260, 10, "", 0, true}));
         add(Array({ODisplay::OBitmapRoundBorder(), 120, 60, 24, 6, "GEL", "red", "border", 1, 10, 140, "", 0, true}));
         add(GelRow(Array({ODisplay::SpriteRoundRect(), 60, 60, 20}), "green", "text 60", 150, 140));
         add(GelRow(Array({ODisplay::SpriteAngleRect(), 60, 60, 15}), "330", "text 60", 230, 140));
         add(GelRow(RectSpec(40, 40), "45", "border", 320, 150));
-        add(Array({ODisplay::OBitmapText(), Font(), 40, 2, "Zorbinth 42", "GEL", "magenta", "text 40", 1, 10, 205, "",
-                   0, true}));
-        add(Array({ODisplay::OBitmapText(), Font(), 24, 1, "Options", "GEL", "white", "text 20", 1, 330, 220, "", 0,
-                   true}));
-        add(Array({ODisplay::OBitmapText(), Font(), 24, 1, "High scores", "GEL", "green1", "text 20", 1, 10, 262, "", 0,
-                   true}));
-        add(Array({ODisplay::OBitmapText(), Font(), 24, 1, "200,0.6,1", "GEL", "200,0.6,1", "text 20", 1, 200, 262, "",
-                   0, true}));
+        auto text = [&](double size, const char* words, const char* colour, const char* filter, double x, double y) {
+            double spacing = size < 35 ? 1 : 2;
+            add(Array(
+                {ODisplay::OBitmapText(), Font(), size, spacing, words, "GEL", colour, filter, 1, x, y, "", 0, true}));
+        };
+        text(40, "Zorbinth 42", "magenta", "text 40", 10, 205);
+        text(24, "Options", "white", "text 20", 330, 220);
+        text(24, "High scores", "green1", "text 20", 10, 262);
+        text(24, "200,0.6,1", "200,0.6,1", "text 20", 200, 262);
         return sheet;
     }
 };

@@ -21,9 +21,9 @@ TEST_F(OEffectGelSimpleTest, ColoursGiveTheArtShadowAndGlowTones) {
         std::uint32_t art, shadow, innerGlow, outerGlow;
     };
     const Case cases[] = {
-        {"red", 0xFC7E7E, 0x7E3F3F, 0x4C0707, 0x990F0F},  {"white", 0xF7F7F7, 0x7B7B7B, 0x595959, 0xB2B2B2},
-        {"0", 0xFF7F7F, 0x7F3F3F, 0x260000, 0x4C0000},    {"45", 0xFFDB72, 0x7F6D39, 0x261C00, 0x4C3900},
-        {"330", 0xFF99CC, 0x7F4C66, 0x260013, 0x4C0026},  {"360", 0xFF7F7F, 0x7F3F3F, 0x260000, 0x4C0000},
+        {"red", 0xFC7E7E, 0x7E3F3F, 0x4C0707, 0x990F0F},       {"white", 0xF7F7F7, 0x7B7B7B, 0x595959, 0xB2B2B2},
+        {"0", 0xFF7F7F, 0x7F3F3F, 0x260000, 0x4C0000},         {"45", 0xFFDB72, 0x7F6D39, 0x261C00, 0x4C3900},
+        {"330", 0xFF99CC, 0x7F4C66, 0x260013, 0x4C0026},       {"360", 0xFF7F7F, 0x7F3F3F, 0x260000, 0x4C0000},
         {"45,0.55,1", 0xFFDB72, 0x7F6D39, 0x261C00, 0x4C3900},
     };
     for (const Case& c : cases) {
@@ -89,7 +89,8 @@ TEST_F(OEffectGelSimpleTest, NoShadowPresetsDrawNoShadow) {
         bool shadowless = std::string_view(filter).ends_with(" ns");
         EXPECT_EQ(Gel().iF0S()->distance() > 0, !shadowless);
         for (int away = 1; away <= 4; ++away) {
-            std::uint32_t above = bitmap.getPixel32(centre, top - away), below = bitmap.getPixel32(centre, bottom + away);
+            std::uint32_t above = bitmap.getPixel32(centre, top - away),
+                          below = bitmap.getPixel32(centre, bottom + away);
             if (shadowless) EXPECT_EQ(above, below) << away << " pixels away";
         }
         if (!shadowless) EXPECT_NE(bitmap.getPixel32(centre, top - 2), bitmap.getPixel32(centre, bottom + 2));
@@ -98,11 +99,14 @@ TEST_F(OEffectGelSimpleTest, NoShadowPresetsDrawNoShadow) {
 
 TEST_F(OEffectGelSimpleTest, UnknownFiltersAndColoursKeepThePreviousLook) {
     Gel().Init("green", "border");
-    for (auto [colour, filter] : {std::pair{"red", "text 10"}, std::pair{"rouge", "border"}}) {
+    for (auto [colour, filter] : {std::pair{"red", "text 10"}, std::pair{"rouge", "border"},
+                                  std::pair{"Infinity", "border"}, std::pair{"45,0.5", "border"}}) {
         Gel().Init(colour, filter);
         EXPECT_EQ(Gel().iColor(), 0x7EFC7Eu) << colour << " / " << filter;
         EXPECT_EQ(Gel().iBorder(), 8);
     }
+    Gel().Init("-30", "border");
+    EXPECT_EQ(Gel().iColor(), 0xFF99CCu) << "a negative hue wraps round like any other";
     Gel().Init("", "spanel ns");
     EXPECT_EQ(Gel().iColor(), 0xFF7F7Fu) << "an empty colour is hue 0";
     EXPECT_EQ(Gel().iBorder(), 16);
@@ -110,10 +114,11 @@ TEST_F(OEffectGelSimpleTest, UnknownFiltersAndColoursKeepThePreviousLook) {
 
 TEST_F(OEffectGelSimpleTest, TheSkinRegistersThirteenColoursAndFifteenFilters) {
     ASSERT_TRUE(GL::iRegistered());
-    const char* colours[] = {"red",  "red1",  "yellow",  "yellow1",  "green", "green1", "aqua",
-                             "aqua1", "blue", "blue1", "magenta", "magenta1", "white"};
-    const char* filters[] = {"bpanel",  "text 18", "text 20", "text 30", "text 40",   "text 50",   "text 60",  "text 70",
-                             "text 80", "text 90", "spanel",  "border",  "bpanel ns", "spanel ns", "border ns"};
+    const char* colours[] = {"red",   "red1", "yellow", "yellow1", "green",    "green1", "aqua",
+                             "aqua1", "blue", "blue1",  "magenta", "magenta1", "white"};
+    const char* filters[] = {"bpanel",  "text 18", "text 20",   "text 30",   "text 40",
+                             "text 50", "text 60", "text 70",   "text 80",   "text 90",
+                             "spanel",  "border",  "bpanel ns", "spanel ns", "border ns"};
     for (int hue = 0; hue < 12; ++hue) {
         Gel().Init(colours[hue], "border");
         EXPECT_EQ(Gel().iF1G1()->color(), ODisplay::HSBToRGB(hue * 30, 0.9, 0.6)) << colours[hue];

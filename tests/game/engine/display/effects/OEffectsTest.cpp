@@ -51,14 +51,14 @@ TEST_F(OEffectsTest, IdenticalRowsRenderOnceAndEachCallerGetsPixelsOfItsOwn) {
 
 TEST_F(OEffectsTest, RowsThatDifferInAnyCellRenderSeparately) {
     const rt::Value variants[] = {
-        Row(RectSpec(10, 10), "c", "f", "iB"),            // field name
-        Row(RectSpec(10, 10), "c", "f", "iA", false),     // visibility
-        Row(RectSpec(10, 10), "c", "f", nullptr),         // no name
-        Row(RectSpec(10, 11)),                            // nested spec cell
-        Row(RectSpec(10, 10), "c1", "23"),                // cells that run together alike...
-        Row(RectSpec(10, 10), "c12", "3"),                // ...are still told apart
-        Row(RectSpec(10, 10), 5, "f"),                    // a number
-        Row(RectSpec(10, 10), nullptr, "f"),              // an empty cell
+        Row(RectSpec(10, 10), "c", "f", "iB"),         // field name
+        Row(RectSpec(10, 10), "c", "f", "iA", false),  // visibility
+        Row(RectSpec(10, 10), "c", "f", nullptr),      // no name
+        Row(RectSpec(10, 11)),                         // nested spec cell
+        Row(RectSpec(10, 10), "c1", "23"),             // cells that run together alike...
+        Row(RectSpec(10, 10), "c12", "3"),             // ...are still told apart
+        Row(RectSpec(10, 10), 5, "f"),                 // a number
+        Row(RectSpec(10, 10), nullptr, "f"),           // an empty cell
     };
     OEffects::Make(Row(RectSpec(10, 10)));
     for (const rt::Value& row : variants) OEffects::Make(row);
@@ -66,9 +66,7 @@ TEST_F(OEffectsTest, RowsThatDifferInAnyCellRenderSeparately) {
 }
 
 TEST_F(OEffectsTest, RowsHoldingADisplayInstanceAreNeverCached) {
-    rt::ArtRegistry::instance().define("UI_TestSquare", [] {
-        return ODisplay::MakeArt(RectSpec(8, 8));
-    });
+    rt::ArtRegistry::instance().define("UI_TestSquare", [] { return ODisplay::MakeArt(RectSpec(8, 8)); });
     rt::Value instance = Array({ODisplay::SpriteLib(), rt::Value(ODisplay::MakeArt(RectSpec(8, 8)))});
     rt::Value byClass = Array({ODisplay::SpriteLib(), rt::Value(rt::ArtRegistry::instance().find("UI_TestSquare"))});
 
