@@ -1,7 +1,13 @@
 #pragma once
 
+#include <string>
+
+#include "rt/Value.h"
+
 // The skin: the element makers that layout rows name in their first cell, all drawn through the
-// "GEL" look with the presets registered here. So far it holds the presets; the makers follow.
+// "GEL" look with the presets registered here. So far it holds the presets and the header maker; the
+// other makers follow. Makers draw in the skin's font art "UI_OFont" and place their art at the
+// position snapped down to a whole pixel.
 //
 // Every maker relies on iRegistered(): the first use of the skin registers the look and its presets.
 struct GL {
@@ -12,4 +18,17 @@ struct GL {
     static bool Register();
     // The result of Register, run on the first call.
     static bool iRegistered();
+
+    // Row maker [Header, w, h, colour, text, x, y, name, index, visible]: an OBitmap of the text (a
+    // number shows as its decimal text) in one line of size h, centred in w x h, in the colour with
+    // the text filter of h (at most "text 90") at strength 1.
+    static const rt::Value& Header();
+
+    // The letter spacing of a text of that size: round(1 + size / 70), halves up.
+    static double TextSpacing(double size);
+    // The text filter of a text of that size: "text " and round(size / 10) x 10 (halves up) kept
+    // within low and high.
+    static std::string TextFilter(double size, int low, int high);
+    // The skin's font art.
+    static rt::Value Font();
 };

@@ -1,9 +1,8 @@
-#include "GLHeader.h"
+#include "GL.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "GL.h"
 #include "engine/core/OGlobal.h"
 #include "engine/display/ElementRow.h"
 #include "engine/display/ODisplay.h"
@@ -18,16 +17,16 @@ double RoundHalfUp(double value) { return std::floor(value + 0.5); }
 
 }  // namespace
 
-double GLHeader::TextSpacing(double size) { return RoundHalfUp(1 + size / 70); }
+double GL::TextSpacing(double size) { return RoundHalfUp(1 + size / 70); }
 
-std::string GLHeader::TextFilter(double size, int low, int high) {
+std::string GL::TextFilter(double size, int low, int high) {
     int rounded = static_cast<int>(RoundHalfUp(size / 10)) * 10;
     return "text " + std::to_string(std::clamp(rounded, low, high));
 }
 
-rt::Value GLHeader::Font() { return rt::Value(rt::ArtRegistry::instance().find("UI_OFont")); }
+rt::Value GL::Font() { return rt::Value(rt::ArtRegistry::instance().find("UI_OFont")); }
 
-const rt::Value& GLHeader::Header() {
+const rt::Value& GL::Header() {
     static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
         GL::iRegistered();
         double h = row[2].toNumber();

@@ -1,6 +1,6 @@
 // The skin's header: one line of gel text centred in its box, its filter and spacing picked from the
 // box height, placed on a whole pixel.
-#include "GLHeader.h"
+#include "GL.h"
 #include "engine/display/DisplayTest.h"
 #include "engine/display/OBitmap.h"
 
@@ -9,7 +9,7 @@ namespace {
 class Header : public DisplayTest {
 protected:
     static std::shared_ptr<OBitmap> Make(rt::Value text, double x = 0, double y = 0, double h = 30) {
-        rt::Value row = Array({GLHeader::Header(), 200, h, "red", std::move(text), x, y, nullptr, 0, true});
+        rt::Value row = Array({GL::Header(), 200, h, "red", std::move(text), x, y, nullptr, 0, true});
         return std::dynamic_pointer_cast<OBitmap>(ElementRow::Build(row));
     }
 };
@@ -22,10 +22,10 @@ TEST_F(Header, TheTextSizePicksTheFilterAndTheSpacing) {
     } cases[] = {{15, "text 20", 1}, {14, "text 10", 1}, {34, "text 30", 1},
                  {35, "text 40", 2}, {95, "text 90", 2}, {140, "text 90", 3}};
     for (const auto& c : cases) {
-        EXPECT_EQ(GLHeader::TextFilter(c.size, 0, 90), c.filter) << c.size;
-        EXPECT_EQ(GLHeader::TextSpacing(c.size), c.spacing) << c.size;
+        EXPECT_EQ(GL::TextFilter(c.size, 0, 90), c.filter) << c.size;
+        EXPECT_EQ(GL::TextSpacing(c.size), c.spacing) << c.size;
     }
-    EXPECT_EQ(GLHeader::TextFilter(20, 30, 90), "text 30") << "a lower bound for the makers that set one";
+    EXPECT_EQ(GL::TextFilter(20, 30, 90), "text 30") << "a lower bound for the makers that set one";
 }
 
 TEST_F(Header, AHeaderIsOneLineCentredInItsBoxOnAWholePixel) {

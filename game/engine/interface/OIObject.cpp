@@ -115,6 +115,7 @@ void OIObject::CatchUp(rt::Event& event) {
 }
 
 void OIObject::Init() {
+    freed_ = false;  // a control rebuilt by Free then Init (OButton::Refresh) is alive again
     BuildRows();
     if (!iAParams.isNullish()) iAManager = std::make_unique<OAnimatorManager>(this);
     ListenForLogic();

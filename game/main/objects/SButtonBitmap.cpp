@@ -1,6 +1,6 @@
 #include "main/objects/SButtonBitmap.h"
 
-#include "GLHeader.h"
+#include "GL.h"
 #include "engine/core/OGlobal.h"
 #include "engine/display/ElementRow.h"
 #include "engine/display/ODisplay.h"
@@ -108,7 +108,7 @@ std::shared_ptr<rt::DisplayObject> SButtonBitmap::makeImage(const rt::Value& ima
 
 void SButtonBitmap::AddCaption() {
     rt::Value row =
-        rt::Value::array({GLHeader::Header(), iWidth, iCaptionSize, iColor, iCaption, 0, 0, nullptr, 0, true});
+        rt::Value::array({GL::Header(), iWidth, iCaptionSize, iColor, iCaption, 0, 0, nullptr, 0, true});
     iImgText = std::dynamic_pointer_cast<OBitmap>(ElementRow::Build(row));
     iImgText->prY(iHeight / 2 - iCaptionSize / 2);
     iLayerButton->addChild(iImgText);

@@ -263,4 +263,16 @@ TEST_F(OIObjectTest, AnObjectFreedInItsOwnHandlerStaysAliveUntilItReturnsAndCatc
     EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(OIObjectTest, AnObjectRebuiltByFreeThenInitCatchesUpAgain) {
+    auto object = New<Logged<>>();
+    Frame();
+    object->Free();
+    object->Init();
+    TakeLog();
+    Frame();
+    FrameAfter(50);
+    EXPECT_EQ(TakeLog(), Runs(1) + Runs(3));
+    object->Free();
+}
+
 }  // namespace

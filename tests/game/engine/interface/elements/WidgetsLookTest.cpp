@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "GLHeader.h"
+#include "GL.h"
 #include "WidgetTest.h"
 #include "engine/interface/elements/OListBox.h"
 #include "main/objects/SButtonBitmap.h"
@@ -58,7 +58,7 @@ std::shared_ptr<OButton> TextButton(double w, double h, const char* colour, cons
                           colour,
                           "spanel ns",
                           1,
-                          GLHeader::Font(),
+                          GL::Font(),
                           25,
                           1,
                           text,
@@ -115,8 +115,8 @@ V ListElementSpec() {
                          false);
         V text = Unnamed(Row(
             {ODisplay::OBitmapMake(),
-             Row({ODisplay::SpriteTextInRect(), GLHeader::Font(), size, GLHeader::TextSpacing(size), spec[4], w, h}), 1,
-             "GEL", spec[5], GLHeader::TextFilter(size, 0, 90), 1, 0, 0}));
+             Row({ODisplay::SpriteTextInRect(), GL::Font(), size, GL::TextSpacing(size), spec[4], w, h}), 1,
+             "GEL", spec[5], GL::TextFilter(size, 0, 90), 1, 0, 0}));
         return New<OListBoxElement>(Row({ring, text, RoundHit(w, h, 12)}));
     });
     return Row({maker, 220, 40, "aqua", "w", "white"});
@@ -143,7 +143,7 @@ protected:
     void BuildSheet() {
         Window().addChild(ElementRow::Build(Unnamed(Row({ODisplay::OBitmapRoundFrame(), 780, 580, 64, 8, "GEL", "blue",
                                                          "border", 1, "blue1", "spanel ns", 1, 10, 10}))));
-        Window().addChild(ElementRow::Build(Unnamed(Row({GLHeader::Header(), 780, 50, "yellow", "Widgets", 10, 30}))));
+        Window().addChild(ElementRow::Build(Unnamed(Row({GL::Header(), 780, 50, "yellow", "Widgets", 10, 30}))));
         const char* colours[] = {"red", "green", "magenta", "yellow1"};
         const char* texts[] = {"Play", "Options", "Scores", "Exit"};
         for (int i = 0; i < 4; ++i) Window().addChild(TextButton(200, 60, colours[i], texts[i], 60, 110 + i * 80.0));
