@@ -44,11 +44,13 @@ bool isUsable(std::string_view id, const FileContent& content) {
     return id != kConfigurationId || (document && document->child("language"));
 }
 
+// The content of the first registered file with this id and kind; an empty node or null otherwise.
 template <class Content>
-const Content* registered(std::string_view id, std::string_view kind) {
+Content registered(std::string_view id, std::string_view kind) {
     const auto& files = SConfigLoader::iListFile;
     const auto row = std::ranges::find_if(files, [&](const auto& file) { return file.id == id && file.kind == kind; });
-    return row == files.end() ? nullptr : std::get_if<Content>(&row->content);
+    const auto* content = row == files.end() ? nullptr : std::get_if<Content>(&row->content);
+    return content ? *content : Content();
 }
 
 }  // namespace
@@ -74,14 +76,18 @@ void SConfigLoader::Free() {
     iLoadData.reset();
 }
 
-rt::XmlNode SConfigLoader::getXMLFile(std::string_view id) {
-    const auto* document = registered<rt::XmlNode>(id, SLoadData::FILE_XML);
-    return document ? *document : rt::XmlNode();
-}
+rt::XmlNode SConfigLoader::getXMLFile(std::string_view id) { return registered<rt::XmlNode>(id, SLoadData::FILE_XML); }
 
 std::shared_ptr<const rt::Bytes> SConfigLoader::getDataFile(std::string_view id) {
-    const auto* bytes = registered<std::shared_ptr<const rt::Bytes>>(id, SLoadData::FILE_DATA);
-    return bytes ? *bytes : nullptr;
+    return registered<std::shared_ptr<const rt::Bytes>>(id, SLoadData::FILE_DATA);
+}
+
+std::shared_ptr<rt::Sound> SConfigLoader::getSoundFile(std::string_view id) {
+    return registered<std::shared_ptr<rt::Sound>>(id, SLoadData::FILE_SOUND);
+}
+
+std::shared_ptr<rt::Bitmap> SConfigLoader::getImageFile(std::string_view id) {
+    return registered<std::shared_ptr<rt::Bitmap>>(id, SLoadData::FILE_IMAGE);
 }
 
 void SConfigLoader::ValidLanguage() {

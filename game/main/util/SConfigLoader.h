@@ -55,10 +55,12 @@ public:
     SConfigLoader(const SConfigLoader&) = delete;
     SConfigLoader& operator=(const SConfigLoader&) = delete;
 
-    // The content of the first registered file with this id and kind "xml" or "data"; an empty
-    // node or null when there is none.
+    // The content of the first registered file with this id and kind "xml", "data", "sound" or
+    // "img"; an empty node or null when there is none.
     static rt::XmlNode getXMLFile(std::string_view id);
     static std::shared_ptr<const rt::Bytes> getDataFile(std::string_view id);
+    static std::shared_ptr<rt::Sound> getSoundFile(std::string_view id);
+    static std::shared_ptr<rt::Bitmap> getImageFile(std::string_view id);
 
     // Sets SConfig::language to "en" unless a row of SConfig::list_language has it.
     static void ValidLanguage();

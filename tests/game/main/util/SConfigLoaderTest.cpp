@@ -2,13 +2,17 @@
 // temporary application directory.
 #include "main/util/SConfigLoader.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "StartupLoading.h"
 #include "main/util/BuiltInDocuments.h"
+#include "rt/Bitmap.h"
+#include "rt/Sound.h"
 
 namespace {
 
@@ -22,6 +26,46 @@ std::string configuration(const std::string& body) {
 
 std::string textFile(const std::string& id, const std::string& text) {
     return R"(<root><text id=")" + id + R"(">)" + text + "</text></root>";
+}
+
+// A mono 16-bit WAV of silence, 8000 samples a second.
+std::string silentWav(std::uint32_t milliseconds) {
+    const std::uint32_t dataBytes = 8000 * milliseconds / 1000 * 2;
+    std::string wav;
+    const auto number = [&](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav.push_back(char(value >> (8 * i)));
+    };
+    wav += "RIFF";
+    number(36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    number(16, 4);
+    number(1, 2);  // PCM
+    number(1, 2);  // mono
+    number(8000, 4);
+    number(8000 * 2, 4);
+    number(2, 2);
+    number(16, 2);
+    wav += "data";
+    number(dataBytes, 4);
+    wav.append(dataBytes, '\0');
+    return wav;
+}
+
+// An opaque blue PNG.
+std::string bluePng(int width, int height) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    std::string png;
+    const auto append = [](void* out, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_write_to_png_stream(surface, append, &png);
+    cairo_surface_destroy(surface);
+    return png;
 }
 
 std::vector<std::string> languageNames() {
@@ -108,29 +152,63 @@ TEST_F(StartupLoading, AllFilesMissingStillCompletesExactlyOnce) {
     EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_de", "text_fr", "text_ru"}));
 }
 
-TEST_F(StartupLoading, KindsRegisterDocumentsTextsAndBytesUnderTheirGetters) {
+TEST_F(StartupLoading, KindsRegisterTheirContentUnderTheirGetters) {
     put("global/config.xml", configuration(R"(
         <file id="text_en" path="first.xml" type="xml"/>
+        <file id="chime" path="sounds/chime.wav" type="sound"/>
         <file id="text_en" path="second.xml" type="xml"/>
         <file id="notes" path="notes.txt" type="text"/>
+        <file id="logo" path="pictures/logo.png" type="img"/>
         <file id="blob" path="blob.bin" type="data"/>
         <language id="en" xml="text_en" name="English"/>)"));
     put("first.xml", textFile("strPlay", "first"));
     put("second.xml", textFile("strPlay", "second"));
+    put("sounds/chime.wav", silentWav(250));
     put("notes.txt", "\xEF\xBB\xBFplain text");
+    put("pictures/logo.png", bluePng(5, 3));
     put("blob.bin", std::string("\x00\x01\xFF", 3));
     ASSERT_EQ(load(), 1);
 
-    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_en", "notes", "blob"}));
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "chime", "text_en", "notes", "logo", "blob"}));
     EXPECT_EQ(SConfigLoader::getXMLFile("text_en").child("text").text(), "first");
-    EXPECT_EQ(std::get<std::string>(SConfigLoader::iListFile[3].content), "plain text");
+    EXPECT_EQ(std::get<std::string>(SConfigLoader::iListFile[4].content), "plain text");
     ASSERT_TRUE(SConfigLoader::getDataFile("blob"));
     EXPECT_EQ(*SConfigLoader::getDataFile("blob"), (rt::Bytes{0x00, 0x01, 0xFF}));
-    EXPECT_FALSE(SConfigLoader::getDataFile("text_en")) << "the kind differs";
+    ASSERT_TRUE(SConfigLoader::getSoundFile("chime"));
+    EXPECT_NEAR(SConfigLoader::getSoundFile("chime")->length(), 250, 1);
+    const auto logo = SConfigLoader::getImageFile("logo");
+    ASSERT_TRUE(logo && logo->bitmapData());
+    EXPECT_EQ(logo->bitmapData()->width(), 5);
+    EXPECT_EQ(logo->bitmapData()->getPixel32(4, 2), 0xFF0000FFu);
+    EXPECT_EQ(SConfigLoader::getImageFile("logo"), logo) << "one display object per registered picture";
+
+    // A getter finds only its own kind.
+    EXPECT_FALSE(SConfigLoader::getDataFile("text_en"));
     EXPECT_FALSE(SConfigLoader::getXMLFile("blob"));
+    EXPECT_FALSE(SConfigLoader::getSoundFile("logo"));
+    EXPECT_FALSE(SConfigLoader::getImageFile("chime"));
 
     loader_->Free();
     EXPECT_TRUE(SConfigLoader::getXMLFile("text_en")) << "the registry outlives the loader";
+    EXPECT_TRUE(SConfigLoader::getSoundFile("chime"));
+}
+
+TEST_F(StartupLoading, MissingOrCorruptSoundsAndPicturesAreSkipped) {
+    put("global/config.xml", configuration(R"(
+        <file id="gone" path="sounds/gone.wav" type="sound"/>
+        <file id="noise" path="sounds/noise.wav" type="sound"/>
+        <file id="absent" path="pictures/absent.png" type="img"/>
+        <file id="scrawl" path="pictures/scrawl.png" type="img"/>
+        <file id="last" path="last.txt" type="text"/>
+        <language id="en" xml="text_en" name="English"/>)"));
+    put("sounds/noise.wav", "RIFF but no wave at all");
+    put("pictures/scrawl.png", bluePng(4, 4).substr(0, 20));
+    put("last.txt", "last");
+    ASSERT_EQ(load(), 1);
+
+    EXPECT_EQ(registeredIds(), (Ids{"config.xml", "last"}));
+    for (const char* id : {"gone", "noise"}) EXPECT_FALSE(SConfigLoader::getSoundFile(id)) << id;
+    for (const char* id : {"absent", "scrawl"}) EXPECT_FALSE(SConfigLoader::getImageFile(id)) << id;
 }
 
 TEST_F(StartupLoading, ListFilesQueueTheirEntriesOnceAfterEverythingBefore) {

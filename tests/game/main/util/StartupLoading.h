@@ -15,6 +15,7 @@
 #include "main/util/SConfigLoader.h"
 #include "rt/Files.h"
 #include "rt/MainLoop.h"
+#include "rt/SoundMixer.h"
 #include "rt/Trace.h"
 
 class StartupLoading : public testing::Test {
@@ -42,6 +43,7 @@ protected:
 
     void TearDown() override {
         loader_.reset();
+        rt::SoundMixer::close();
         rt::MainLoop::instance().reset();
         rt::files::setRoots(previousApp_, previousStorage_);
         std::filesystem::remove_all(base_);
