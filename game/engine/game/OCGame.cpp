@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/game/WrappedSum.h"
+#include "main/util/SConfig.h"
+#include "rt/System.h"
 #include "rt/Trace.h"
 
 namespace {
@@ -14,15 +16,9 @@ constexpr std::string_view kSysLanguage = "iSysLastLanguege";
 
 }  // namespace
 
-OCGame::OCGame(GameStateContext context) : OGame(std::move(context), kModes, kTableRows) {}
+OCGame::OCGame() : OGame(kModes, kTableRows) { Init(); }
 
-std::shared_ptr<OCGame> OCGame::Create(GameStateContext context) {
-    std::shared_ptr<OCGame> game(new OCGame(std::move(context)));
-    game->Init();
-    return game;
-}
-
-std::string OCGame::prLang() const { return iPlayer ? iPlayer->iLang() : iContext.currentLanguage(); }
+std::string OCGame::prLang() const { return iPlayer ? iPlayer->iLang() : SConfig::language; }
 
 void OCGame::prLang(std::string code) {
     if (iPlayer) iPlayer->iLang(std::move(code));
@@ -30,9 +26,9 @@ void OCGame::prLang(std::string code) {
 
 std::string OCGame::prSysLang() {
     rt::Value extended = prPlayerData();
-    if (!extended.isObject()) return iContext.currentLanguage();
+    if (!extended.isObject()) return SConfig::language;
     rt::ObjectData& values = extended.asObject();
-    if (!values.get(kSysLanguage).isString()) values.set(kSysLanguage, iContext.currentLanguage());
+    if (!values.get(kSysLanguage).isString()) values.set(kSysLanguage, SConfig::language);
     return values.get(kSysLanguage).asString();
 }
 
@@ -61,7 +57,7 @@ bool OCGame::isShowPlayHaven() {
 }
 
 std::string OCGame::getAppVersion() const {
-    std::string version = iContext.appVersion;
+    std::string version = rt::System::version();
     std::replace(version.begin(), version.end(), '.', '_');
     return version;
 }

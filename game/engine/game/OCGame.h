@@ -1,15 +1,14 @@
 #pragma once
 // This game's state: 3 game modes and score tables of 5 rows per mode, the player's language and
 // the device language last seen for the player, and a launch counter per application version.
-#include <memory>
 #include <string>
 
 #include "engine/game/OGame.h"
 
 class OCGame final : public OGame {
 public:
-    // Reads the save file and applies the stored volumes.
-    static std::shared_ptr<OCGame> Create(GameStateContext context);
+    // Reads the save file and hands the stored volumes to the sound player.
+    OCGame();
 
     // The current player's language; "" when the player has none stored, the configuration's current
     // language when there is no player. Setting stores it in the player; nothing without one.
@@ -28,9 +27,7 @@ public:
     bool isShowPlayHaven();
 
 private:
-    explicit OCGame(GameStateContext context);
-
-    // The application version as a member name: "1.2.3" gives "1_2_3".
+    // The installed build's version as a member name: "1.2.3" gives "1_2_3".
     std::string getAppVersion() const;
     // The launch counts by version, or null when there is none yet.
     rt::Value LaunchCounts() const;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/OFileSystem.h"
+#include "engine/core/OGlobal.h"
+#include "engine/core/OSound.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/SaveFile.h"
 #include "engine/game/WrappedSum.h"
@@ -38,8 +40,7 @@ double volumeOf(const rt::Value& stored) { return stored.isNumber() ? stored.toN
 
 }  // namespace
 
-OGame::OGame(GameStateContext context, int modes, int rows)
-    : iContext(std::move(context)), iModes(modes), iSTableSize(rows), iScores(modes, rows) {
+OGame::OGame(int modes, int rows) : iModes(modes), iSTableSize(rows), iScores(modes, rows) {
     registerClassAliases();
 }
 
@@ -53,8 +54,8 @@ void OGame::Init() {
     } else {
         SetUpNewSave();
     }
-    iContext.applySoundVolume(prSoundVolume());
-    iContext.applyMusicVolume(prMusicVolume());
+    OSound::SoundVolume(prSoundVolume());
+    OSound::MusicVolume(prMusicVolume());
 }
 
 void OGame::TakeLocalScores() {
@@ -74,8 +75,9 @@ void OGame::SetUpNewSave() {
     Write(catGlobal, strgLocalScores, iScores.value());
     Write(catGlobal, strgSoundVolume, kNewSoundVolume);
     Write(catGlobal, strgMusicVolume, kNewMusicVolume);
-    Write(catGlobal, strgResX, rt::numberToInt(iContext.stageWidth));
-    Write(catGlobal, strgResY, rt::numberToInt(iContext.stageHeight));
+    const rt::Rectangle& stage = OGlobal::StageRect();
+    Write(catGlobal, strgResX, rt::numberToInt(stage.width));
+    Write(catGlobal, strgResY, rt::numberToInt(stage.height));
     Write(catGlobal, strgFullScreen, false);
 }
 
@@ -150,7 +152,7 @@ int OGame::prGamesEndCount() const { return ModeValue(&OGameParams::iCGamesEnd);
 double OGame::prSoundVolume() const { return volumeOf(Read(catGlobal, strgSoundVolume)); }
 
 void OGame::prSoundVolume(double volume) {
-    iContext.applySoundVolume(volume);
+    OSound::SoundVolume(volume);
     Write(catGlobal, strgSoundVolume, volume);
     SaveCache();
 }
@@ -158,7 +160,7 @@ void OGame::prSoundVolume(double volume) {
 double OGame::prMusicVolume() const { return volumeOf(Read(catGlobal, strgMusicVolume)); }
 
 void OGame::prMusicVolume(double volume) {
-    iContext.applyMusicVolume(volume);
+    OSound::MusicVolume(volume);
     Write(catGlobal, strgMusicVolume, volume);
     SaveCache();
 }
@@ -181,7 +183,7 @@ rt::Value OGame::prPlayerData() const {
 }
 
 void OGame::LoadCache() {
-    const std::string& name = iContext.saveName;
+    const std::string& name = OGlobal::AppName();
     rt::Value stored = OFileSystem::readFile(name, OFileSystem::DATATYPE_BYTEARRAY);
     iCache = OCache();
     if (stored.isNull()) return;
@@ -203,7 +205,7 @@ bool OGame::SaveCache() {
         rt::trace("[OGame] the save tree cannot be written: " + packed.error());
         return false;
     }
-    return OFileSystem::saveFile(iContext.saveName, OFileSystem::DATATYPE_BYTEARRAY, rt::Value::bytes(std::move(*packed)));
+    return OFileSystem::saveFile(OGlobal::AppName(), OFileSystem::DATATYPE_BYTEARRAY, rt::Value::bytes(std::move(*packed)));
 }
 
 std::optional<std::string> OGame::DeletePlayer(std::string_view name) {

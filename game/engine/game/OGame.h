@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "engine/core/OCache.h"
-#include "engine/game/GameStateContext.h"
 #include "engine/game/OPlayer.h"
 #include "engine/game/OScoreParams.h"
 #include "engine/game/OScoresTable.h"
@@ -60,7 +59,8 @@ public:
     void prPlayersData(const OCache& players);
     int prGamesStartCount() const;
     int prGamesEndCount() const;
-    // The volumes, 0 to 1: setting one applies it to the sound player, then stores and saves it.
+    // The volumes, 0 to 1: setting one hands it to the sound player (music volume 0 stops the music,
+    // a volume above 0 starts it when none plays), then stores and saves it.
     double prSoundVolume() const;
     void prSoundVolume(double volume);
     double prMusicVolume() const;
@@ -75,8 +75,9 @@ public:
     // there is no such progress.
     rt::Value prPlayerData() const;
 
-    // Reads the save file into the tree. A file that cannot be read gives an empty tree and is kept
-    // beside the save as "<name>.bad", so the next save does not destroy what it held.
+    // Reads the save file, named by the global state's application name, into the tree. A file that
+    // cannot be read gives an empty tree and is kept beside the save as "<name>.bad", so the next
+    // save does not destroy what it held.
     void LoadCache();
     // Writes the whole tree; false (traced) when it could not be written.
     bool SaveCache();
@@ -118,10 +119,12 @@ protected:
     static constexpr std::string_view strgResY = "ResY";
     static constexpr std::string_view strgFullScreen = "Full Screen";
 
-    // The first phase of construction; Init, called by the subclass's factory, reads the save file.
-    OGame(GameStateContext context, int modes, int rows);
-    // Reads the save file, takes the current player and the local table or sets up a new save, and
-    // applies the stored volumes. A separate phase so that the subclass's hooks run.
+    // Keeps the sizes only; the most-derived constructor then calls Init, which the base constructor
+    // cannot do because the subclass's hooks would not run from it.
+    OGame(int modes, int rows);
+    // Reads the save file, takes the current player and the local table or sets up a new save (its
+    // screen size is the global state's stage at this moment), and hands the stored volumes to the
+    // sound player.
     void Init();
     // Called once when a new save is set up, after the empty local table is made; may fill it.
     virtual void DefaultInitLocalScores() {}
@@ -131,7 +134,6 @@ protected:
     // The current player's progress in its mode.
     std::optional<OGameParams> ModeEntry() const;
 
-    GameStateContext iContext;
     int iModes;
     int iSTableSize;
     std::optional<OPlayer> iPlayer;

@@ -1,6 +1,9 @@
 #pragma once
 // A game state on a temporary storage folder through the file back end, with a fixed wall clock and
-// random sequence, a language the test sets, and the volumes it applies recorded.
+// random sequence, the application name and a 1280 x 800 stage in the global state, the
+// configuration's language at "de", and a silent sound player, so that the volumes the game state
+// hands over show. Everything but the application name, which cannot be unset, is put back after
+// each test.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +12,14 @@
 #include <vector>
 
 #include "engine/core/OFileSystemANDROID.h"
+#include "engine/core/OGlobal.h"
+#include "engine/core/OSound.h"
 #include "engine/game/OCGame.h"
+#include "main/util/SConfig.h"
 #include "rt/Amf3.h"
 #include "rt/Random.h"
+#include "rt/Sprite.h"
+#include "rt/Stage.h"
 #include "rt/System.h"
 #include "support/TempRoots.h"
 
@@ -27,8 +35,18 @@ protected:
         system = source.get();
         rt::System::install(std::move(source));
         rt::Random::seed(11);
+        OGlobal::AppName("Zorbinth");
+        useStage(1280, 800);
+        SConfig::language = "de";
+        OSound::Reset();
+        OSound::SoundVolume(0);
+        OSound::MusicVolume(0);
     }
     void TearDown() override {
+        OSound::Reset();
+        SConfig::language = "en";
+        useStage(800, 600);  // the design scale back at 1
+        OGlobal::prStage(nullptr);
         OFileSystem::reset();
         rt::System::reset();
         rt::amf3::clearClassAliases();
@@ -36,16 +54,12 @@ protected:
     }
 
     // One start of the program: the game state is made and reads the save file.
-    std::shared_ptr<OCGame> start(std::string version = "1.0.0") {
-        GameStateContext context;
-        context.saveName = kSaveName;
-        context.stageWidth = 1280;
-        context.stageHeight = 800;
-        context.currentLanguage = [this] { return language; };
-        context.applySoundVolume = [this](double volume) { applied.push_back("sound " + rt::numberToString(volume)); };
-        context.applyMusicVolume = [this](double volume) { applied.push_back("music " + rt::numberToString(volume)); };
-        context.appVersion = std::move(version);
-        return OCGame::Create(std::move(context));
+    static std::shared_ptr<OCGame> start() { return std::make_shared<OCGame>(); }
+    // A stage of that size, known to the global state, with its rectangle computed.
+    static void useStage(int width, int height) {
+        OGlobal::prStage(std::make_shared<rt::Stage>(width, height));
+        rt::Sprite scratch;
+        OGlobal::Rescale(scratch);
     }
 
     std::filesystem::path saveFile() const { return storageDir() / kSaveName; }
@@ -62,6 +76,4 @@ protected:
     }
 
     rt::FakeSystemSource* system = nullptr;
-    std::string language = "de";
-    std::vector<std::string> applied;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "GameStateFixture.h"
 #include "engine/core/OSupportSystem.h"
 #include "rt/Trace.h"
@@ -7,7 +9,15 @@ using Names = std::vector<std::string>;
 
 namespace {
 
-class OCGameTest : public GameStateFixture {};
+class OCGameTest : public GameStateFixture {
+protected:
+    // The launch counter's member for the installed build: its version with "_" for ".".
+    static std::string thisVersion() {
+        std::string version = rt::System::version();
+        std::replace(version.begin(), version.end(), '.', '_');
+        return version;
+    }
+};
 
 }  // namespace
 
@@ -20,7 +30,8 @@ TEST_F(OCGameTest, SetsUpANewSaveWithoutWritingIt) {
     EXPECT_EQ(game->prResX(), 1280);
     EXPECT_EQ(game->prResY(), 800);
     EXPECT_FALSE(game->prFullScreen());
-    EXPECT_EQ(applied, (Names{"sound 0.6", "music 0.3"}));
+    EXPECT_EQ(OSound::SoundVolume(), 0.6);
+    EXPECT_EQ(OSound::MusicVolume(), 0.3);
     EXPECT_FALSE(std::filesystem::exists(saveFile()));
 
     ASSERT_TRUE(game->SaveCache());
@@ -150,20 +161,23 @@ TEST_F(OCGameTest, CountsProgressInThePlayersMode) {
     EXPECT_EQ(game->prGamesStartCount(), 3);
 }
 
-TEST_F(OCGameTest, AppliesAndSavesVolumes) {
+TEST_F(OCGameTest, HandsTheVolumesToTheSoundPlayerAndSavesThem) {
     auto game = start();
     game->prPlayerName("ALICE");  // a save without a player starts with the new-save volumes
-    applied.clear();
     game->prMusicVolume(0);
     game->prSoundVolume(0.8);
-    EXPECT_EQ(applied, (Names{"music 0", "sound 0.8"}));
+    EXPECT_EQ(OSound::MusicVolume(), 0);
+    EXPECT_EQ(OSound::SoundVolume(), 0.8);
     EXPECT_EQ(savedTree()["Global"]["Music Volume"], Value(0));
+    EXPECT_EQ(savedTree()["Global"]["Sound Volume"], Value(0.8));
 
-    applied.clear();
+    OSound::SoundVolume(1);  // the next run's sound player starts elsewhere
+    OSound::MusicVolume(1);
     auto next = start();
-    EXPECT_EQ(applied, (Names{"sound 0.8", "music 0"}));
+    EXPECT_EQ(OSound::SoundVolume(), 0.8);
+    EXPECT_EQ(OSound::MusicVolume(), 0);
     next->prMusicVolume(0.5);
-    EXPECT_EQ(applied.back(), "music 0.5");
+    EXPECT_EQ(OSound::MusicVolume(), 0.5);
 }
 
 TEST_F(OCGameTest, KeepsThePlayersLanguages) {
@@ -176,10 +190,10 @@ TEST_F(OCGameTest, KeepsThePlayersLanguages) {
     game->prPlayerName("ALICE");
     EXPECT_EQ(game->prLang(), "en");
     EXPECT_TRUE(game->prPlayerData().asObject().members.empty());  // made empty on first use
-    language = "uk";
+    SConfig::language = "uk";
     EXPECT_EQ(game->prSysLang(), "uk");
     EXPECT_EQ(game->prPlayerData()["iSysLastLanguege"], Value("uk"));
-    language = "es";
+    SConfig::language = "es";
     EXPECT_EQ(game->prSysLang(), "uk");
 
     game->prLang("fr");
@@ -192,31 +206,43 @@ TEST_F(OCGameTest, KeepsThePlayersLanguages) {
 
 TEST_F(OCGameTest, ShowsTheMainMenuPlacementFromTheThirdLaunchOfAVersion) {
     // Each start counts the launch, then asks, as the program does.
-    auto launch = [this](const std::string& version) {
-        auto game = start(version);
+    auto launch = [] {
+        auto game = start();
         game->addCounter();
         return game->isShowPlayHaven();
     };
-    EXPECT_EQ((std::vector<bool>{launch("1.0.0"), launch("1.0.0"), launch("1.0.0"), launch("1.0.0")}),
-              (std::vector<bool>{false, false, true, true}));
-    EXPECT_EQ((std::vector<bool>{launch("1.1.0"), launch("1.1.0"), launch("1.1.0"), launch("1.1.0")}),
-              (std::vector<bool>{false, false, false, true}));
-    Value counts = start()->GetCustomData("app_counter");
-    EXPECT_EQ(counts["1_0_0"], Value(4));
-    EXPECT_EQ(counts["1_1_0"], Value(3));
+    struct Case {
+        const char* what;
+        Value earlierCounts;  // left by the versions installed before this one
+        std::vector<bool> answers;
+        int count;
+    };
+    const Case cases[] = {
+        {"a new installation", nullptr, {false, false, true, true}, 4},
+        {"an update", Value::object({{"0_0_9", 4}}), {false, false, false, true}, 3},
+    };
+    for (const auto& [what, earlierCounts, answers, count] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove(saveFile());
+        if (!earlierCounts.isNull()) start()->SetCustomData("app_counter", earlierCounts);
+        EXPECT_EQ((std::vector<bool>{launch(), launch(), launch(), launch()}), answers);
+        Value counts = start()->GetCustomData("app_counter");
+        EXPECT_EQ(counts[thisVersion()], Value(count));
+        EXPECT_EQ(counts["0_0_9"], earlierCounts["0_0_9"]);
+    }
 }
 
 TEST_F(OCGameTest, AskingBeforeCountingStoresAZeroCount) {
-    auto game = start("2.0");
+    auto game = start();
     EXPECT_FALSE(game->isShowPlayHaven());
-    EXPECT_EQ(savedTree()["Global"]["custom_app_counter"]["2_0"], Value(0));
+    EXPECT_EQ(savedTree()["Global"]["custom_app_counter"][thisVersion()], Value(0));
     game->addCounter();
-    EXPECT_EQ(game->GetCustomData("app_counter")["2_0"], Value(1));
+    EXPECT_EQ(game->GetCustomData("app_counter")[thisVersion()], Value(1));
 
     game->SetCustomData("app_counter", "broken");
     rt::TraceCapture trace;
     game->addCounter();
-    EXPECT_EQ(game->GetCustomData("app_counter")["2_0"], Value(1));
+    EXPECT_EQ(game->GetCustomData("app_counter")[thisVersion()], Value(1));
     EXPECT_TRUE(trace.contains("custom_app_counter"));
 }
 

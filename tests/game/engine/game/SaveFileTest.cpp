@@ -135,6 +135,17 @@ TEST_F(SaveFileTest, KeepsARealisticTreeWhole) {
     EXPECT_EQ(savedBytes(), saved);
 }
 
+TEST_F(SaveFileTest, IsNamedByTheApplicationName) {
+    OGlobal::AppName("Elsewhere");
+    start()->prPlayerName("ALICE");
+    EXPECT_TRUE(std::filesystem::exists(storageDir() / "Brackenfold_Elsewhere"));
+    EXPECT_FALSE(std::filesystem::exists(saveFile()));
+    EXPECT_EQ(start()->prPlayerName(), "ALICE");
+
+    OGlobal::AppName("Zorbinth");
+    EXPECT_EQ(start()->prPlayerName(), "");
+}
+
 TEST_F(SaveFileTest, KeepsKeysClassesAndMembersItDoesNotKnow) {
     start()->prPlayerName("ALICE");
     Value tree = savedTree();
