@@ -15,37 +15,11 @@
 #include "rt/SoundMixer.h"
 #include "rt/Trace.h"
 #include "rt/Value.h"
+#include "support/WavSamples.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// A mono 16-bit PCM WAV file of a 440 Hz tone.
-rt::Bytes toneWav(int milliseconds, int rate = 22050) {
-    const std::uint32_t samples = std::uint32_t(rate) * milliseconds / 1000;
-    rt::Bytes wav;
-    auto text = [&](const char* tag) {
-        for (int i = 0; i < 4; ++i) wav.push_back(std::uint8_t(tag[i]));
-    };
-    auto number = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.push_back(std::uint8_t(value >> (8 * i)));
-    };
-    text("RIFF");
-    number(36 + samples * 2, 4);
-    text("WAVE");
-    text("fmt ");
-    number(16, 4);
-    number(1, 2);  // PCM
-    number(1, 2);  // mono
-    number(rate, 4);
-    number(rate * 2, 4);
-    number(2, 2);
-    number(16, 2);
-    text("data");
-    number(samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i) number(std::uint16_t(std::lround(8000 * std::sin(i * 0.125))), 2);
-    return wav;
-}
 
 // The SDL mixing channels playing now.
 std::vector<int> playingChannels() {
@@ -80,7 +54,8 @@ protected:
         auto sound = std::make_shared<rt::Sound>();
         bool complete = false;
         sound->addEventListener(rt::Event::COMPLETE, [&](rt::Event&) { complete = true; });
-        sound->loadBytes(toneWav(milliseconds));
+        const auto wav = samples::toneWav(milliseconds);
+        sound->loadBytes(rt::Bytes(wav.begin(), wav.end()));
         EXPECT_TRUE(pumpUntil([&] { return complete; }));
         sound->removeAllEventListeners();
         return sound;
@@ -101,7 +76,8 @@ protected:
 
 TEST_F(SoundTest, LoadsAFileAndReportsCompleteOnALaterPass) {
     const auto path = std::filesystem::path(testing::TempDir()) / "zorbinth-tone.wav";
-    const rt::Bytes wav = toneWav(60);
+    const std::string tone = samples::toneWav(60);
+    const rt::Bytes wav(tone.begin(), tone.end());
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()), std::streamsize(wav.size()));
 
     auto sound = std::make_shared<rt::Sound>();

@@ -16,34 +16,11 @@
 #include "rt/Random.h"
 #include "rt/SoundMixer.h"
 #include "rt/Trace.h"
+#include "support/WavSamples.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// A mono 16-bit WAV of a soft 440 Hz tone.
-std::string toneWav(int milliseconds) {
-    constexpr int kRate = 22050;
-    const std::uint32_t samples = kRate * milliseconds / 1000;
-    std::string wav;
-    auto number = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav += static_cast<char>(value >> (8 * i));
-    };
-    wav += "RIFF";
-    number(36 + samples * 2, 4);
-    wav += "WAVEfmt ";
-    number(16, 4);
-    number(1, 2);
-    number(1, 2);
-    number(kRate, 4);
-    number(kRate * 2, 4);
-    number(2, 2);
-    number(16, 2);
-    wav += "data";
-    number(samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i) number(std::uint16_t(std::lround(4000 * std::sin(i * 0.125))), 2);
-    return wav;
-}
 
 // Runs loop passes until `done` holds; false when the limit passes first.
 bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3s) {
@@ -97,8 +74,8 @@ protected:
         std::filesystem::create_directories(base_ / "app" / "sounds");
         std::filesystem::create_directories(base_ / "storage");
         rt::files::setRoots(base_ / "app", base_ / "storage");
-        for (int length : {40, 80, 120}) put("app/sounds/T" + std::to_string(length) + ".wav", toneWav(length));
-        for (int length : {60, 90, 150}) put("storage/track" + std::to_string(length) + ".wav", toneWav(length));
+        for (int length : {40, 80, 120}) put("app/sounds/T" + std::to_string(length) + ".wav", samples::toneWav(length, 22050, 4000));
+        for (int length : {60, 90, 150}) put("storage/track" + std::to_string(length) + ".wav", samples::toneWav(length, 22050, 4000));
     }
 
     void TearDown() override {

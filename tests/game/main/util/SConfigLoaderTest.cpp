@@ -13,6 +13,7 @@
 #include "main/util/BuiltInDocuments.h"
 #include "rt/Bitmap.h"
 #include "rt/Sound.h"
+#include "support/WavSamples.h"
 
 namespace {
 
@@ -26,29 +27,6 @@ std::string configuration(const std::string& body) {
 
 std::string textFile(const std::string& id, const std::string& text) {
     return R"(<root><text id=")" + id + R"(">)" + text + "</text></root>";
-}
-
-// A mono 16-bit WAV of silence, 8000 samples a second.
-std::string silentWav(std::uint32_t milliseconds) {
-    const std::uint32_t dataBytes = 8000 * milliseconds / 1000 * 2;
-    std::string wav;
-    const auto number = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) wav.push_back(char(value >> (8 * i)));
-    };
-    wav += "RIFF";
-    number(36 + dataBytes, 4);
-    wav += "WAVEfmt ";
-    number(16, 4);
-    number(1, 2);  // PCM
-    number(1, 2);  // mono
-    number(8000, 4);
-    number(8000 * 2, 4);
-    number(2, 2);
-    number(16, 2);
-    wav += "data";
-    number(dataBytes, 4);
-    wav.append(dataBytes, '\0');
-    return wav;
 }
 
 // An opaque blue PNG.
@@ -163,7 +141,7 @@ TEST_F(StartupLoading, KindsRegisterTheirContentUnderTheirGetters) {
         <language id="en" xml="text_en" name="English"/>)"));
     put("first.xml", textFile("strPlay", "first"));
     put("second.xml", textFile("strPlay", "second"));
-    put("sounds/chime.wav", silentWav(250));
+    put("sounds/chime.wav", samples::toneWav(250, 8000));
     put("notes.txt", "\xEF\xBB\xBFplain text");
     put("pictures/logo.png", bluePng(5, 3));
     put("blob.bin", std::string("\x00\x01\xFF", 3));
