@@ -16,6 +16,7 @@
 #include "rt/Random.h"
 #include "rt/SoundMixer.h"
 #include "rt/Trace.h"
+#include "support/TempRoots.h"
 #include "support/WavSamples.h"
 
 using namespace std::chrono_literals;
@@ -64,16 +65,11 @@ std::vector<int> playingLengths() {
 }
 
 // Effect classes and music tracks of known lengths, in a temporary application and storage folder.
-class OSoundTest : public ::testing::Test {
+class OSoundTest : public TempRoots {
 protected:
     void SetUp() override {
+        TempRoots::SetUp();
         rt::MainLoop::instance().reset();
-        base_ =
-            std::filesystem::temp_directory_path() / ("zorbinth-osound-" + std::to_string(::getpid()) + "-" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(base_ / "app" / "sounds");
-        std::filesystem::create_directories(base_ / "storage");
-        rt::files::setRoots(base_ / "app", base_ / "storage");
         for (int length : {40, 80, 120}) put("app/sounds/T" + std::to_string(length) + ".wav", samples::toneWav(length, 22050, 4000));
         for (int length : {60, 90, 150}) put("storage/track" + std::to_string(length) + ".wav", samples::toneWav(length, 22050, 4000));
     }
@@ -83,13 +79,11 @@ protected:
         rt::SoundMixer::setVolume(1);
         rt::SoundMixer::close();
         rt::MainLoop::instance().reset();
-        rt::files::setRoots({}, {});
-        std::filesystem::remove_all(base_);
+        TempRoots::TearDown();
     }
 
-    void put(const std::string& path, const std::string& content) const {
-        std::ofstream(base_ / path, std::ios::binary) << content;
-    }
+    // A file below the temporary folder that holds "app" and "storage".
+    void put(const std::string& path, const std::string& content) const { TempRoots::put(base() / path, content); }
 
     static OSound::Effect effect(const std::string& name) { return std::make_shared<const SoundClass>(name); }
 
@@ -106,9 +100,6 @@ protected:
         if (!pumpUntil([] { return OSound::MusicChannel() && !playing().empty(); })) return 0;
         return playingLengths().front();
     }
-
-private:
-    std::filesystem::path base_;
 };
 
 }  // namespace

@@ -2,7 +2,6 @@
 // A fresh application directory for each test of the start-up loading, the loader's globals back at
 // their start values, and a way to run a loader to its end on the main loop.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,21 +16,14 @@
 #include "rt/MainLoop.h"
 #include "rt/SoundMixer.h"
 #include "rt/Trace.h"
+#include "support/TempRoots.h"
 
-class StartupLoading : public testing::Test {
+class StartupLoading : public TempRoots {
 protected:
     static constexpr int kMaxPasses = 100;
 
     void SetUp() override {
-        base_ = std::filesystem::temp_directory_path() /
-                ("zorbinth-startup-" + std::to_string(::getpid()) + "-" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(base_);
-        std::filesystem::create_directories(appDir());
-        std::filesystem::create_directories(base_ / "storage");
-        previousApp_ = rt::files::rootPath(rt::FileRoot::Application);
-        previousStorage_ = rt::files::rootPath(rt::FileRoot::Storage);
-        rt::files::setRoots(appDir(), base_ / "storage");
+        TempRoots::SetUp();
         rt::MainLoop::instance().reset();
         SConfig::AREA.clear();
         SConfig::language = "en";
@@ -45,17 +37,11 @@ protected:
         loader_.reset();
         rt::SoundMixer::close();
         rt::MainLoop::instance().reset();
-        rt::files::setRoots(previousApp_, previousStorage_);
-        std::filesystem::remove_all(base_);
+        TempRoots::TearDown();
     }
 
-    std::filesystem::path appDir() const { return base_ / "app"; }
-
-    void put(const std::string& path, const std::string& content) const {
-        const auto file = appDir() / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-    }
+    // A file of the application directory.
+    void put(const std::string& path, const std::string& content) const { TempRoots::put(appDir() / path, content); }
 
     // Copies a folder of the shipped assets ("global", "localized") into the application directory.
     void copyShipped(const std::string& folder) const {
@@ -84,9 +70,4 @@ protected:
     rt::TraceCapture trace_;
     std::unique_ptr<SConfigLoader> loader_;
     int completions_ = 0;
-
-private:
-    std::filesystem::path base_;
-    std::filesystem::path previousApp_;
-    std::filesystem::path previousStorage_;
 };
