@@ -1,6 +1,5 @@
 // A sunny street market: tall painted houses with shutters and balconies, bunting overhead, and
 // striped stalls heaped with fruit, vegetables, bread, cheese and flowers over the cobbles.
-#include <cmath>
 #include <numbers>
 
 #include "Elements.h"
