@@ -23,6 +23,12 @@ struct NumberStyle {
     double occludedShare = 0.12;  // share of numbers partly behind a foreground thing
 };
 
+// Numbers over a night picture need a larger difference to be found at all.
+inline constexpr NumberStyle nightNumberStyle{.minDifference = 28, .maxDifference = 44};
+
+// The size of a level picture, px.
+inline constexpr int levelPictureWidth = 1520, levelPictureHeight = 1200;
+
 // A number placed by hand rather than by the generator.
 struct NumberSpot {
     Point centre;
@@ -36,8 +42,8 @@ public:
     virtual ~Scene() = default;
 
     virtual std::uint64_t seed() const = 0;
-    virtual int width() const { return 1520; }
-    virtual int height() const { return 1200; }
+    virtual int width() const { return levelPictureWidth; }
+    virtual int height() const { return levelPictureHeight; }
     virtual NumberStyle numberStyle() const { return {}; }
     // Spots for the items in list order; empty to spread the numbers over the picture.
     virtual std::vector<NumberSpot> fixedSpots() const { return {}; }

@@ -12,7 +12,6 @@
 // The operations on the current player's data (its name aside) act on the player's progress in its
 // mode; without a current player, or when the player holds no progress for its mode, they read 0 or
 // "" and change nothing.
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>

@@ -6,7 +6,6 @@
 // order), and a full mode takes only a result above its lowest row. A table read from the save file
 // keeps the sizes it was stored with; a mode it lacks reads as empty and takes no result, with a
 // trace line.
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string_view>

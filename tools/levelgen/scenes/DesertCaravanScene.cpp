@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double horizon = 600;
 
 const std::vector<Rgb> cloths{hex(0xc1121f), hex(0x2a6f97), hex(0xf4a261), hex(0x6a4c93), hex(0x2a9d8f), hex(0xe9c46a)};

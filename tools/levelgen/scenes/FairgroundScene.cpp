@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double groundY = 900;
 
 const std::vector<Rgb> bulbs{hex(0xffd166), hex(0xff6b6b), hex(0x4cc9f0), hex(0xb5f07a), hex(0xf72585), hex(0xffffff)};
@@ -281,12 +281,7 @@ class FairgroundScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x6661'6972; }
 
-    NumberStyle numberStyle() const override {
-        NumberStyle style;
-        style.minDifference = 28;
-        style.maxDifference = 44;
-        return style;
-    }
+    NumberStyle numberStyle() const override { return nightNumberStyle; }
 
     void paint(Canvas& canvas, Prng& random) const override {
         cairo_t* cr = canvas.cr();

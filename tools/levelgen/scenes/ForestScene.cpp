@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double ground = 760;
 
 void trunk(cairo_t* cr, double x, double width, double top, double bottom, Rgb bark, bool detailed, Prng& random) {

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double horizon = 540;
 
 const std::vector<Rgb> blooms{hex(0xe84a5f), hex(0xff9f43), hex(0xf7d046), hex(0xc86dd7), hex(0xff6fa8),

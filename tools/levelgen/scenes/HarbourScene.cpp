@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double horizon = 560;
 
 const std::vector<Rgb> facades{hex(0xe07a5f), hex(0xf2cc8f), hex(0x81b29a), hex(0xf4a6a6), hex(0xf6eee0),

@@ -1,6 +1,5 @@
 // A sunny street market: tall painted houses with shutters and balconies, bunting overhead, and
 // striped stalls heaped with fruit, vegetables, bread, cheese and flowers over the cobbles.
-#include <cmath>
 #include <numbers>
 
 #include "Elements.h"
@@ -10,7 +9,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double street = 700;  // where the houses meet the cobbles
 
 const std::vector<Rgb> plaster{hex(0xf2c48d), hex(0xe8907a), hex(0xf6e3b4), hex(0xb7d3c0), hex(0xf0b0a0), hex(0xd9c0e0)};

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double shore = 820;       // where the buildings stand
 constexpr double promenade = 1010;  // the near bank
 
@@ -307,12 +307,7 @@ class NightCityScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x6e69'6768'74; }
 
-    NumberStyle numberStyle() const override {
-        NumberStyle style;
-        style.minDifference = 28;
-        style.maxDifference = 44;
-        return style;
-    }
+    NumberStyle numberStyle() const override { return nightNumberStyle; }
 
     void paint(Canvas& canvas, Prng& random) const override {
         cairo_t* cr = canvas.cr();

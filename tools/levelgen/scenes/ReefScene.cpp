@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double seabed = 860;
 
 const std::vector<Rgb> coralColours{hex(0xff7a8a), hex(0xff9f5a), hex(0xc77dff), hex(0xffd166), hex(0xef476f),

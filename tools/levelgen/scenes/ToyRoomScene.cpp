@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr double floorY = 760;
 
 const std::vector<Rgb> toyColours{hex(0xe63946), hex(0xf4a261), hex(0xe9c46a), hex(0x2a9d8f), hex(0x457b9d), hex(0x9b5de5),

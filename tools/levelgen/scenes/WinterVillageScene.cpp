@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double pi = std::numbers::pi;
-constexpr double W = 1520, H = 1200;
+constexpr double W = levelPictureWidth, H = levelPictureHeight;
 constexpr Rgb snow{0.96, 0.97, 1.0};
 const Rgb snowShade = hex(0xb8c4e8);
 

@@ -2,15 +2,14 @@
 #include <SDL_mixer.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
-#include <thread>
 
 #include "engine/core/OSound.h"
+#include "game/MainLoopPasses.h"
 #include "rt/Files.h"
 #include "rt/MainLoop.h"
 #include "rt/Random.h"
@@ -19,24 +18,7 @@
 #include "support/TempRoots.h"
 #include "support/WavSamples.h"
 
-using namespace std::chrono_literals;
-
 namespace {
-
-// Runs loop passes until `done` holds; false when the limit passes first.
-bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 3s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        rt::MainLoop::instance().runPass();
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
-
-void runPasses(int passes) {
-    for (int i = 0; i < passes; ++i) rt::MainLoop::instance().runPass();
-}
 
 // What the mixer plays now: each channel's sound length in whole milliseconds and its volume.
 struct Playing {

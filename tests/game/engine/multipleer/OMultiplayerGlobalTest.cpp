@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "engine/multipleer/OMultiplayerConst.h"
 #include "engine/multipleer/OMultiplayerGlobal.h"
+#include "game/MainLoopPasses.h"
 #include "rt/MainLoop.h"
 #include "support/RatingServer.h"
 
@@ -19,17 +18,6 @@ namespace {
 
 constexpr char kSecureCode[] = "qwertyuiopasdfghjk";
 const std::string kPrefix = "/game-server/global/";
-
-// Runs loop passes until `done` holds; false when the limit passes first.
-bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        rt::MainLoop::instance().runPass();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 std::vector<std::string> drainQueue(IMultiplayer& client) {
     std::vector<std::string> replies;
