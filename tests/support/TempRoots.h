@@ -1,33 +1,35 @@
 #pragma once
 // A fresh application and storage folder for each test, removed afterwards.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "rt/Files.h"
+#include "support/TempFolder.h"
 
 class TempRoots : public ::testing::Test {
 protected:
     void SetUp() override {
-        base_ = std::filesystem::temp_directory_path() /
-                ("zorbinth-test-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(base_);
+        // A parameterised test's name holds a '/', which would nest the folder.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        base_.emplace("test-" + name);
         std::filesystem::create_directories(appDir());
         std::filesystem::create_directories(storageDir());
         rt::files::setRoots(appDir(), storageDir());
     }
     void TearDown() override {
         rt::files::setRoots({}, {});
-        std::filesystem::remove_all(base_);
+        base_.reset();
     }
 
-    std::filesystem::path base() const { return base_; }
-    std::filesystem::path appDir() const { return base_ / "app"; }
-    std::filesystem::path storageDir() const { return base_ / "storage"; }
+    std::filesystem::path base() const { return base_->path(); }
+    std::filesystem::path appDir() const { return base() / "app"; }
+    std::filesystem::path storageDir() const { return base() / "storage"; }
 
     static void put(const std::filesystem::path& file, const std::string& content) {
         std::filesystem::create_directories(file.parent_path());
@@ -39,5 +41,5 @@ protected:
     }
 
 private:
-    std::filesystem::path base_;
+    std::optional<TempFolder> base_;
 };

@@ -3,7 +3,7 @@
 //
 // The host fixes the size at start; a zero size is valid and draws nothing. The stage's own
 // transform, alpha and visibility are not used. Keyboard focus: setFocus stores the object weakly
-// and sends "focusOut" (bubbling, plain Event) to the old object and then "focusIn" to the new one;
+// and sends a FocusEvent "focusOut" to the old object and then "focusIn" to the new one;
 // focus() is null once the object is gone or no longer on this stage. Objects off this stage cannot
 // take the focus (a trace line; nothing changes).
 #include <cstdint>
@@ -11,14 +11,14 @@
 #include <string_view>
 
 #include "rt/DisplayObjectContainer.h"
+#include "rt/FocusEvent.h"
 
 namespace rt {
 
 class Stage : public DisplayObjectContainer {
 public:
-    // Focus changes are FocusEvents (rt/FocusEvent.h).
-    static constexpr std::string_view FOCUS_IN = "focusIn";
-    static constexpr std::string_view FOCUS_OUT = "focusOut";
+    static constexpr std::string_view FOCUS_IN = FocusEvent::FOCUS_IN;
+    static constexpr std::string_view FOCUS_OUT = FocusEvent::FOCUS_OUT;
 
     // Negative sizes become 0 with a trace line.
     Stage(int width, int height);

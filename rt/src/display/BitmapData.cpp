@@ -77,18 +77,11 @@ PixelSpan pixelSpan(const Rectangle& r, int width, int height) {
 
 // Source over destination, both premultiplied.
 std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
-    std::uint32_t keep = 255 - (source >> 24);
+    std::uint32_t keep = 255 - alphaOf(source);
     auto channel = [&](int shift) {
-        std::uint32_t d = (destination >> shift) & 0xFF;
-        return std::min<std::uint32_t>(255, ((source >> shift) & 0xFF) + (d * keep + 127) / 255) << shift;
+        std::uint32_t kept = multiply255((destination >> shift) & 0xFF, keep);
+        return std::min<std::uint32_t>(255, ((source >> shift) & 0xFF) + kept) << shift;
     };
-    return channel(24) | channel(16) | channel(8) | channel(0);
-}
-
-// Every channel of a premultiplied pixel scaled by alpha / 255.
-std::uint32_t scaled(std::uint32_t pixel, std::uint32_t alpha) {
-    if (alpha == 255) return pixel;
-    auto channel = [&](int shift) { return ((((pixel >> shift) & 0xFF) * alpha + 127) / 255) << shift; };
     return channel(24) | channel(16) | channel(8) | channel(0);
 }
 
@@ -142,7 +135,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
             if (alphaBitmap) {
                 int mx = x - dx + ax, my = y - dy + ay;
                 bool inside = mx >= 0 && my >= 0 && mx < alphaIn.width && my < alphaIn.height;
-                pixel = scaled(pixel, inside ? alphaIn.at(mx, my) >> 24 : 0);
+                pixel = scalePixel(pixel, inside ? alphaOf(alphaIn.at(mx, my)) : 0);
             }
             std::uint32_t& target = out.at(x, y);
             target = mergeAlpha || !transparent_ ? over(pixel, target) : pixel;

@@ -4,7 +4,7 @@
 #include <array>
 #include <cassert>
 
-#include "Premultiplied.h"
+#include "display/Premultiply.h"
 
 namespace rt {
 
@@ -19,7 +19,7 @@ const std::array<float, 256> toStraight = [] {
 
 // The pixel's channels without premultiplication, in the matrix's order: red, green, blue, alpha.
 std::array<float, 4> unpremultiplied(std::uint32_t pixel) {
-    const std::uint32_t alpha = filters::alphaOf(pixel);
+    const std::uint32_t alpha = alphaOf(pixel);
     const float scale = toStraight[alpha];
     return {float((pixel >> 16) & 0xFF) * scale, float((pixel >> 8) & 0xFF) * scale, float(pixel & 0xFF) * scale,
             float(alpha)};
@@ -41,7 +41,7 @@ void ColorMatrixFilter::apply(const PixelView& source, const PixelView& destinat
     };
     auto transform = [&](std::uint32_t pixel) {
         const auto c = unpremultiplied(pixel);
-        return filters::premultiplied(channel(0, c) << 16 | channel(1, c) << 8 | channel(2, c), channel(3, c));
+        return premultiplied(channel(0, c) << 16 | channel(1, c) << 8 | channel(2, c), channel(3, c));
     };
     std::uint32_t lastPixel = source.row(0)[0];
     std::uint32_t lastResult = transform(lastPixel);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Premultiplied.h"
+#include "display/Premultiply.h"
 
 namespace rt::filters {
 

@@ -23,7 +23,7 @@ protected:
 
     static ArtRegistry& registry() { return ArtRegistry::instance(); }
 
-    samples::TempFolder folder_{"art-registry"};
+    TempFolder folder_{"art-registry"};
 };
 
 TEST_F(ArtRegistryTest, VectorArtGivesAFreshTreePerInstance) {

@@ -22,7 +22,7 @@ TEST(PictureDecoderTest, PngDecodesToItsSizeWithPremultipliedPixels) {
 }
 
 TEST(PictureDecoderTest, JpegDecodesOpaque) {
-    samples::TempFolder scratch("jpeg");
+    TempFolder scratch("jpeg");
     auto bitmap = decodePicture(samples::blueJpeg(16, 8, scratch), "blue.jpg");
     ASSERT_TRUE(bitmap);
     EXPECT_EQ(bitmap->width(), 16);
@@ -62,7 +62,7 @@ TEST(PictureDecoderTest, BadBytesGiveNullAndATraceLine) {
 }
 
 TEST(PictureDecoderTest, MutatedPicturesNeverBreakTheDecoder) {
-    samples::TempFolder scratch("mutations");
+    TempFolder scratch("mutations");
     std::mt19937 random(11);
     TraceCapture quiet;
     for (const auto& original : {samples::redPng(24, 16), samples::blueJpeg(24, 16, scratch)}) {

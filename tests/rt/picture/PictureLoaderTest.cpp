@@ -3,30 +3,30 @@
 #include <chrono>
 #include <thread>
 
-#include "rt/Files.h"
 #include "rt/MainLoop.h"
 #include "rt/PictureLoader.h"
 #include "rt/Trace.h"
 #include "rt/picture/PictureSamples.h"
 #include "support/LocalHttpServer.h"
+#include "support/TempRoots.h"
 
 namespace rt {
 namespace {
 
-class PictureLoaderTest : public ::testing::Test {
+class PictureLoaderTest : public TempRoots {
 protected:
-    PictureLoaderTest() {
-        samples::writeFile(application_.path() / "icons/logo.png", samples::redPng(12, 10));
-        samples::writeFile(storage_.path() / "ad/7.png", samples::redPng(3, 4));
-        samples::writeFile(application_.path() / "broken.png", "not a picture");
-        files::setRoots(application_.path(), storage_.path());
+    void SetUp() override {
+        TempRoots::SetUp();
+        samples::writeFile(appDir() / "icons/logo.png", samples::redPng(12, 10));
+        samples::writeFile(storageDir() / "ad/7.png", samples::redPng(3, 4));
+        samples::writeFile(appDir() / "broken.png", "not a picture");
         PictureLoader::setHttpFetch(nullptr);
         MainLoop::instance().reset();
     }
-    ~PictureLoaderTest() override {
-        files::setRoots({}, {});
+    void TearDown() override {
         PictureLoader::setHttpFetch(nullptr);
         MainLoop::instance().reset();
+        TempRoots::TearDown();
     }
 
     // Loads and runs the main loop once; returns the event types the loader sent.
@@ -40,9 +40,6 @@ protected:
         loader.removeAllEventListeners();
         return events;
     }
-
-    samples::TempFolder application_{"loader-app"};
-    samples::TempFolder storage_{"loader-storage"};
 };
 
 TEST_F(PictureLoaderTest, LoadsFromTheApplicationAndStorageDirectories) {

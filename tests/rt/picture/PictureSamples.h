@@ -1,7 +1,6 @@
 #pragma once
-// Pictures made on the spot for the picture and art tests, and a scratch folder to put them in.
+// Pictures made on the spot for the picture and art tests.
 #include <cairo.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <SDL_image.h>
 
 #include "rt/Value.h"
+#include "support/TempFolder.h"
 
 namespace rt::samples {
 
@@ -51,22 +51,6 @@ inline Bytes readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
-
-// A scratch folder, removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    explicit TempFolder(std::string_view purpose)
-        : path_(std::filesystem::temp_directory_path() /
-                ("zorbinth-" + std::string(purpose) + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A solid blue JPEG of the given size, written with SDL2_image.
 inline Bytes blueJpeg(int width, int height, const TempFolder& scratch) {
