@@ -18,7 +18,6 @@
 #include "engine/display/DisplayTest.h"
 #include "rt/Bitmap.h"
 #include "rt/HeadlessHost.h"
-#include "rt/Matrix.h"
 #include "rt/Stage.h"
 #include "rt/Trace.h"
 
