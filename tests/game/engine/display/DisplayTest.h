@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../EngineTest.h"
+#include "ArtSymbols.h"
 #include "GL.h"
 #include "engine/display/OBM.h"
 #include "engine/display/OBitmap.h"
@@ -21,16 +22,7 @@ class DisplayTest : public EngineTest {
 protected:
     static void SetUpTestSuite() {
         rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts");
-        rt::ArtRegistry::instance().define("UI_OFont", [] {
-            auto carrier = std::make_shared<rt::Sprite>();
-            auto field = std::make_shared<rt::TextField>();
-            rt::TextFormat format;
-            format.font = std::string(rt::Fonts::DEFAULT_FAMILY);
-            format.color = 0;
-            field->setDefaultTextFormat(format);
-            carrier->addChild(field);
-            return carrier;
-        });
+        ArtSymbols::Define();
         GL::iRegistered();
     }
 
