@@ -192,8 +192,11 @@ TEST_F(RatingClient, ASuccessfulScoreUploadReloadsTheTopAndAFailedOneDoesNot) {
 
     server.script(Request::SendScore, {500, "OK"});
     client.Turn(command({"wrr", "ZO\u00cb", 5000}));
+    // Requests in flight may reach the server in any order: wait for the upload itself, give its failed
+    // reply time to arrive, then let a last exchange through before counting.
+    ASSERT_TRUE(pumpUntil([&] { return server.count(Request::SendScore) == 2; }));
+    pumpUntil([] { return false; }, std::chrono::milliseconds(200));
     settle();
-    EXPECT_EQ(server.count(Request::SendScore), 2);
     EXPECT_EQ(server.count(Request::GlobalTops), 2);
 }
 
@@ -222,6 +225,7 @@ TEST_F(RatingClient, AnErrorRatingIsDroppedAndAMissingRecordIsQueuedAsItCame) {
     connect(client);
     server.script(Request::RandomRating, {200, "ERROR"});
     client.Turn(command({"rdr"}));
+    ASSERT_TRUE(pumpUntil([&] { return server.count(Request::RandomRating) == 1; }));  // answered before re-scripting
     settle();
     client.Turn(command({"rdl", 4, 1, "BOB"}));
     ASSERT_TRUE(pumpUntil([&] { return client.prOpponentTurn().has_value(); }));
