@@ -1,10 +1,10 @@
 #include "rt/SvgArt.h"
 
-#include <fstream>
-#include <sstream>
+#include <string>
 
 #include "art/SvgNode.h"
 #include "art/SvgReader.h"
+#include "files/WholeFile.h"
 #include "rt/Shape.h"
 #include "rt/Sprite.h"
 #include "rt/Trace.h"
@@ -43,14 +43,13 @@ std::shared_ptr<const SvgArt> SvgArt::parse(std::string_view xml, std::string_vi
 }
 
 std::shared_ptr<const SvgArt> SvgArt::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        trace("SvgArt: cannot read " + file.string());
+    constexpr std::size_t maxBytes = 16u << 20;
+    auto read = readWholeFile(file, maxBytes);
+    if (!read.bytes) {
+        trace("SvgArt: " + read.error);
         return makeArt(svg::Node{.group = true});
     }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return parse(content.str(), file.string());
+    return parse(std::string(read.bytes->begin(), read.bytes->end()), file.string());
 }
 
 std::shared_ptr<Sprite> SvgArt::instantiate() const {

@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "picture/FileAccess.h"
+#include "files/WholeFile.h"
 #include "picture/PictureHeader.h"
 #include "rt/Trace.h"
 

@@ -1,28 +1,23 @@
 #include "rt/Sound.h"
 
-#include "rt/IOErrorEvent.h"
-
 #include <algorithm>
 #include <cassert>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "Clip.h"
 #include "Mixer.h"
+#include "files/WholeFile.h"
+#include "rt/IOErrorEvent.h"
 #include "rt/MainLoop.h"
 #include "rt/Trace.h"
 
 namespace rt {
 
 void Sound::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        report(nullptr, "cannot open " + file.string());
-        return;
-    }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    loadBytes(bytes);
+    constexpr std::size_t maxBytes = 64u << 20;
+    auto read = readWholeFile(file, maxBytes);
+    if (!read.bytes) return report(nullptr, read.error);
+    loadBytes(*read.bytes);
 }
 
 void Sound::loadBytes(std::span<const std::uint8_t> bytes) {

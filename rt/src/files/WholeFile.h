@@ -1,5 +1,6 @@
 #pragma once
-// Whole picture files read by their own path (art files found by the art registry), with a size cap.
+// Whole files read by their own path (art, pictures and sounds the art registry or a caller names), with
+// a size cap; the error says which file and why.
 #include <cstddef>
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "picture/FileAccess.h"
+#include "files/WholeFile.h"
 
 #include <fstream>
 #include <system_error>
