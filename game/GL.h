@@ -24,6 +24,34 @@ struct GL {
     // the text filter of h (at most "text 90") at strength 1.
     static const rt::Value& Header();
 
+    // The other row makers; each reads the cells of its row as the skin's tables give them.
+    static const rt::Value& Text();
+    static const rt::Value& TextAlign();
+    static const rt::Value& TextAlignMy();
+    static const rt::Value& ColorText();
+    static const rt::Value& ColorHeader();
+    static const rt::Value& BigFrame();
+    static const rt::Value& SmallFrame();
+    static const rt::Value& Frame();
+    static const rt::Value& ActiveFrame();
+    static const rt::Value& SmallBorder();
+    static const rt::Value& MySmallBorder();
+    static const rt::Value& SmallRectBorder();
+    static const rt::Value& MakeTextButton();
+    static const rt::Value& MakeNFTextButton();
+    static const rt::Value& InvisibleButton();
+    static const rt::Value& MakeSpriteButton();
+    static const rt::Value& MakeSpriteButtonM();
+    static const rt::Value& MakeImageButton();
+    static const rt::Value& MakeFrameImageButtonGel();
+    static const rt::Value& MakeCheckBox();
+    static const rt::Value& InputText();
+    static const rt::Value& ListBoxTextElement();
+    static const rt::Value& ListBoxText();
+    static const rt::Value& ListBoxTextHSlider();
+    static const rt::Value& ListBoxTextVSlider();
+    static const rt::Value& MakeBitmapFromLib();
+
     // The letter spacing of a text of that size: round(1 + size / 70), halves up.
     static double TextSpacing(double size);
     // The text filter of a text of that size: "text " and round(size / 10) x 10 (halves up) kept

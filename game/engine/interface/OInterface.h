@@ -20,4 +20,20 @@ struct OInterface {
     // The arrow buttons of list boxes and sliders: fades of six steps, roll over to alpha 0.6 and
     // out to 1, press shrinking to scale 0.8 and unpress growing back, four steps each.
     static const rt::Value& iDefLBButtonAnimators();
+
+    // Row makers of the widgets, named as the layout tables name them.
+    // Row maker [OTabMake, page rows, width, height, value animator or null, animator set or null]:
+    // the tab, left for the enclosing row to place.
+    static const rt::Value& OTabMake();
+    // Row maker [OCounterMake, digit rows, width, height, animator set or null]: the counter, left for
+    // the enclosing row to place.
+    static const rt::Value& OCounterMake();
+    // Row maker [OInputTextFieldMake, width, height, font, size, letter spacing, border, colour, text,
+    // max chars, x, y, name, index, visible]: the field, placed by itself.
+    static const rt::Value& OInputTextFieldMake();
+    // Row maker [OHtmlTextFieldMake, width, height, font or null, size, letter spacing, border, colour,
+    // HTML text, x, y, name, index, visible]: the field, scaled and placed by itself.
+    static const rt::Value& OHtmlTextFieldMake();
+    // Row maker [OProgressMake, rows, animator set or null]: the bar, not placed.
+    static const rt::Value& OProgressMake();
 };

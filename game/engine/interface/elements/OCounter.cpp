@@ -27,7 +27,7 @@ const rt::Value& OCounter::iDefAnimators() {
     return set;
 }
 
-const rt::Value& OCounter::Make() {
+const rt::Value& OInterface::OCounterMake() {
     static const rt::Value maker = ElementRow::Maker(
         [](const rt::Value& row) { return New<OCounter>(row[1], row[2].toNumber(), row[3].toNumber(), row[4]); });
     return maker;

@@ -19,9 +19,6 @@ public:
 
     // Fades of 6 steps for show, hide, activate and deactivate.
     static const rt::Value& iDefAnimators();
-    // Row maker [Make, digit rows, width, height, animator set or null]: the counter, left for the
-    // enclosing row to place.
-    static const rt::Value& Make();
 
     OCounter(rt::Value digits, double width, double height, rt::Value aParams = nullptr);
 

@@ -1,9 +1,11 @@
 #include "engine/interface/elements/OHtmlTextField.h"
 
+#include "engine/interface/OInterface.h"
+
 #include "engine/core/OGlobal.h"
 #include "engine/display/ElementRow.h"
 
-const rt::Value& OHtmlTextField::Make() {
+const rt::Value& OInterface::OHtmlTextFieldMake() {
     static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
         return std::make_shared<OHtmlTextField>(row[1].toNumber(), row[2].toNumber(), row[3], row[4].toNumber(),
                                                 row[5].toNumber(), row[6].toBoolean(), row[7], row[8].toString(),

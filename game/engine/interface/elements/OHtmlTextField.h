@@ -9,10 +9,6 @@
 // left-aligned, sized and placed in design units.
 class OHtmlTextField : public FormattedTextField {
 public:
-    // Row maker [Make, width, height, font or null, size, letter spacing, border, colour, HTML text, x,
-    // y, name, index, visible]: the field, scaled and placed by itself.
-    static const rt::Value& Make();
-
     // The font source is a display container, an art class or null (this field's default format);
     // the colour is [hue in degrees, saturation, brightness]. Unscaled, the sizes are pixels.
     OHtmlTextField(double width, double height, const rt::Value& fontSource, double size, double spacing, bool border,

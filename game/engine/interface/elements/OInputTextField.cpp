@@ -1,11 +1,13 @@
 #include "engine/interface/elements/OInputTextField.h"
 
+#include "engine/interface/OInterface.h"
+
 #include "engine/core/OGlobal.h"
 #include "engine/display/ElementRow.h"
 #include "rt/MouseEvent.h"
 #include "rt/Stage.h"
 
-const rt::Value& OInputTextField::Make() {
+const rt::Value& OInterface::OInputTextFieldMake() {
     static const rt::Value maker = ElementRow::Maker([](const rt::Value& row) {
         return std::make_shared<OInputTextField>(row[1].toNumber(), row[2].toNumber(), row[3], row[4].toNumber(),
                                                  row[5].toNumber(), row[6].toBoolean(), row[7], row[8].toString(),

@@ -14,10 +14,6 @@ public:
     // The characters the user may type, in the form of rt::TextField::setRestrict.
     static constexpr std::string_view CHARACTERS = "A-Za-z0-9 @._\\-";
 
-    // Row maker [Make, width, height, font, size, letter spacing, border, colour, text, max chars, x, y,
-    // name, index, visible]: the field, placed by itself.
-    static const rt::Value& Make();
-
     // The font source is a display container or an art class whose first child is a text field
     // carrying the font; the colour is [hue in degrees, saturation, brightness].
     OInputTextField(double width, double height, const rt::Value& fontSource, double size, double spacing, bool border,

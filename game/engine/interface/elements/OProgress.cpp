@@ -1,5 +1,7 @@
 #include "engine/interface/elements/OProgress.h"
 
+#include "engine/interface/OInterface.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,7 +9,7 @@
 #include "engine/interface/FieldTable.h"
 #include "rt/BitmapData.h"
 
-const rt::Value& OProgress::Make() {
+const rt::Value& OInterface::OProgressMake() {
     static const rt::Value maker =
         ElementRow::Maker([](const rt::Value& row) { return New<OProgress>(row[1], row[2]); });
     return maker;

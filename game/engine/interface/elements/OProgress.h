@@ -12,9 +12,6 @@
 // has no animator queue.
 class OProgress : public OIObject {
 public:
-    // Row maker [Make, rows, animator set or null]: the bar, not placed.
-    static const rt::Value& Make();
-
     explicit OProgress(rt::Value param, rt::Value aParams = nullptr);
 
     void Init() override;

@@ -22,7 +22,7 @@ const rt::Value& OTab::iDefVAnimator() {
     return preset;
 }
 
-const rt::Value& OTab::Make() {
+const rt::Value& OInterface::OTabMake() {
     static const rt::Value maker = ElementRow::Maker(
         [](const rt::Value& row) { return New<OTab>(row[1], row[2].toNumber(), row[3].toNumber(), row[4], row[5]); });
     return maker;

@@ -16,9 +16,6 @@ public:
     static const rt::Value& iDefAnimators();
     // The cross-fade: the old page from its alpha to 0, the new one from 0 to that alpha, in 3 steps.
     static const rt::Value& iDefVAnimator();
-    // Row maker [Make, page rows, width, height, value animator or null, animator set or null]: the
-    // tab, left for the enclosing row to place.
-    static const rt::Value& Make();
 
     OTab(rt::Value pages, double width, double height, rt::Value vAnimator = nullptr, rt::Value aParams = nullptr);
 

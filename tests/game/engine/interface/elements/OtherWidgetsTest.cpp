@@ -1,6 +1,7 @@
 // The progress bar joins the full bar and its background at the percentage; the HTML field shows
 // read-only wrapped text in design units.
 #include "WidgetTest.h"
+#include "engine/interface/OInterface.h"
 #include "engine/display/OBitmap.h"
 #include "engine/interface/elements/OHtmlTextField.h"
 #include "engine/interface/elements/OProgress.h"
@@ -23,7 +24,7 @@ protected:
     }
     static std::shared_ptr<OProgress> MakeBar() {
         rt::Value row = rt::Value::array(
-            {OProgress::Make(), rt::Value::array({BarRow(EMPTY, "iProgressBG"), BarRow(FULL, "iProgress")}), nullptr});
+            {OInterface::OProgressMake(), rt::Value::array({BarRow(EMPTY, "iProgressBG"), BarRow(FULL, "iProgress")}), nullptr});
         return std::dynamic_pointer_cast<OProgress>(ElementRow::Build(row));
     }
     // The first full column and the number of full columns of the bar as shown.
@@ -63,7 +64,7 @@ TEST_F(OtherWidgets, TheBarRedrawsOnlyWhenTheValueChanges) {
 
 TEST_F(OtherWidgets, TheHtmlFieldIsReadOnlyWrappedTextScaledToTheDesign) {
     UseHost(1200, 900);  // scale 1.5
-    rt::Value row = rt::Value::array({OHtmlTextField::Make(), 200, 100, Font(), 20, 2, true,
+    rt::Value row = rt::Value::array({OInterface::OHtmlTextFieldMake(), 200, 100, Font(), 20, 2, true,
                                       rt::Value::array({0, 0, 0}), "one <b>two</b>", 10, 20, nullptr, 0, true});
     auto field = std::dynamic_pointer_cast<OHtmlTextField>(ElementRow::Build(row));
     EXPECT_EQ(field->type(), rt::TextField::Type::Dynamic);

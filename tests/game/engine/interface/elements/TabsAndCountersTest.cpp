@@ -29,7 +29,7 @@ protected:
 
     // Rows of `count` digit tabs side by side, named into `field`.
     static void AddDigits(rt::Value& rows, int count, const char* field) {
-        rt::Value tab = rt::Value::array({OTab::Make(), Pages(), DIGIT_WIDTH, DIGIT_HEIGHT, nullptr, nullptr});
+        rt::Value tab = rt::Value::array({OInterface::OTabMake(), Pages(), DIGIT_WIDTH, DIGIT_HEIGHT, nullptr, nullptr});
         for (int i = 0; i < count; ++i) {
             rows.asArray().push(
                 rt::Value::array({ODisplay::IDisplayObjectMake(), tab, i * DIGIT_WIDTH, 0, field, i, true}));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "WidgetTest.h"
+#include "engine/interface/OInterface.h"
 #include "engine/interface/elements/OInput.h"
 #include "rt/Keyboard.h"
 #include "rt/Stage.h"
@@ -16,7 +17,7 @@ protected:
     std::shared_ptr<OInput> AddInput(int maxChars = 20) {
         rt::Value colour = rt::Value::array({0, 0, 0.5});
         rt::Value field = rt::Value::array(
-            {OInputTextField::Make(), 430, 50, Font(), 30, 1, false, colour, "", maxChars, 5, 8, "iText", 0, true});
+            {OInterface::OInputTextFieldMake(), 430, 50, Font(), 30, 1, false, colour, "", maxChars, 5, 8, "iText", 0, true});
         auto input = New<OInput>(rt::Value::array({rt::Value::array({Rect(), 440, 60, nullptr, 0, true}), field}));
         input->Pos(100, 100);
         Window().addChild(input);
