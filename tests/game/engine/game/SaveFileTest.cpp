@@ -196,6 +196,7 @@ TEST_F(SaveFileTest, StartsAFreshTreeAndKeepsAnUnreadableSaveBesideIt) {
         {"another class", *rt::amf3::write(OScoreParams("ALICE").value())},
         {"a member without a name", {0x0A, 0x1B, 0x17, 'O', 'C', 'a', 'c', 'h', 'e', 'C', 'l', 'a', 's', 's', 0x01, 0x04, 0x01, 0x01}},
         {"a cut zlib stream", rt::Bytes(compressed.begin(), compressed.end() - 8)},
+        {"a tree that holds itself", {0x0A, 0x0B, 0x17, 'O', 'C', 'a', 'c', 'h', 'e', 'C', 'l', 'a', 's', 's', 0x03, 'x', 0x0A, 0x00, 0x01}},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -213,6 +214,37 @@ TEST_F(SaveFileTest, StartsAFreshTreeAndKeepsAnUnreadableSaveBesideIt) {
         EXPECT_TRUE(SaveFile::Decode(savedBytes()));
         EXPECT_EQ(contentOf(badFile()), std::string(bytes.begin(), bytes.end()));
     }
+}
+
+TEST_F(SaveFileTest, KeepsTheLastThreeUnreadableSavesTheNewestUnderThePlainName) {
+    const std::string saves[] = {"first", "second", "third", "fourth"};
+    for (const auto& bytes : saves) {
+        put(saveFile(), bytes);
+        start()->prPlayerName("ALICE");  // a save over the unreadable one
+    }
+    EXPECT_EQ(contentOf(badFile()), "fourth");
+    EXPECT_EQ(contentOf(storageDir() / (std::string(kSaveName) + ".bad.1")), "third");
+    EXPECT_EQ(contentOf(storageDir() / (std::string(kSaveName) + ".bad.2")), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storageDir()), {}), 4);
+}
+
+TEST_F(SaveFileTest, ALinkedSaveIsNotFollowedButTraced) {
+    start()->prPlayerName("ALICE");
+    std::filesystem::rename(saveFile(), base() / "dotfiles-save");
+    std::filesystem::create_symlink(base() / "dotfiles-save", saveFile());
+    rt::TraceCapture trace;
+    EXPECT_EQ(start()->prPlayerName(), "");
+    EXPECT_TRUE(trace.contains("Error in read File: Brackenfold_Zorbinth (a symbolic link, not followed)"));
+}
+
+TEST_F(SaveFileTest, LoadsAndSavesInAStorageDirectoryReachedThroughALink) {
+    std::filesystem::create_directory_symlink(storageDir(), base() / "linked-storage");
+    rt::files::setRoots(appDir(), base() / "linked-storage");
+    OFileSystem::reset();
+    OFileSystem::init<OFileSystemANDROID>();
+    start()->prPlayerName("ALICE");
+    EXPECT_TRUE(std::filesystem::is_regular_file(saveFile()));
+    EXPECT_EQ(start()->prPlayerName(), "ALICE");
 }
 
 TEST_F(SaveFileTest, CountsPlayerPartsOfTheWrongTypeAsAbsent) {
