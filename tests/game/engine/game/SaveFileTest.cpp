@@ -1,11 +1,10 @@
-#include <map>
 #include <random>
-#include <unordered_set>
 
 #include "GameStateFixture.h"
 #include "engine/game/SaveFile.h"
 #include "rt/Trace.h"
 #include "rt/Zlib.h"
+#include "support/MemoryStorage.h"
 #include "support/ValueGraph.h"
 
 using rt::Value;
@@ -45,66 +44,7 @@ protected:
     }
 
     std::filesystem::path badFile() const { return storageDir() / (std::string(kSaveName) + ".bad"); }
-
-    // Runs the operations the screens use; none may fail on any tree.
-    static void exercise(OCGame& game) {
-        game.prPlayerNames();
-        game.prScore();
-        game.prSysLang();
-        game.addCounter();
-        game.isShowPlayHaven();
-        for (int row = 0; row < 6; ++row) {
-            game.GetLocalScores(0, row);
-            game.GetPersonalScores(0, row);
-        }
-        game.NextLevel();
-        game.AddScoreInTable(15);
-        game.DeletePlayer("BOB");
-        game.prPlayerName("ALICE");
-        game.prPlayersData();
-    }
 };
-
-// A storage back end in memory, for runs of many saves that need no disk.
-class MemoryStorage final : public OFileSystem {
-public:
-    static inline std::map<std::string, Value, std::less<>> files;
-
-protected:
-    bool _saveFile(std::string_view name, std::string_view, const Value& value) override {
-        files.insert_or_assign(std::string(name), value);
-        return true;
-    }
-    Value _readFile(std::string_view name, std::string_view) override {
-        auto found = files.find(name);
-        return found == files.end() ? Value(nullptr) : found->second;
-    }
-};
-
-bool hasCycle(const Value& value, std::unordered_set<const void*>& open, std::unordered_set<const void*>& done) {
-    const void* node = value.isArray() ? static_cast<const void*>(value.arrayRef().get())
-                       : value.isObject() ? static_cast<const void*>(value.objectRef().get())
-                                          : nullptr;
-    if (!node || done.contains(node)) return false;
-    if (!open.insert(node).second) return true;
-    std::vector<Value> children;
-    if (value.isArray()) {
-        children = value.asArray().items;
-        for (const auto& [name, member] : value.asArray().named) children.push_back(member);
-    } else {
-        for (const auto& [name, member] : value.asObject().members) children.push_back(member);
-    }
-    for (const auto& child : children)
-        if (hasCycle(child, open, done)) return true;
-    open.erase(node);
-    done.insert(node);
-    return false;
-}
-
-bool hasCycle(const Value& value) {
-    std::unordered_set<const void*> open, done;
-    return hasCycle(value, open, done);
-}
 
 }  // namespace
 
@@ -300,7 +240,6 @@ TEST_F(SaveFileTest, SurvivesDamagedSaves) {
     OFileSystem::reset();
     OFileSystem::init<MemoryStorage>();
     std::mt19937 random(2024);
-    int used = 0;
     for (int round = 0; round < 300; ++round) {
         rt::Bytes damaged = whole;
         for (int change = 0; change <= round % 3; ++change) {
@@ -308,11 +247,9 @@ TEST_F(SaveFileTest, SurvivesDamagedSaves) {
             if (round % 7 == 0) damaged.resize(at + 1);
             else damaged[at] = static_cast<std::uint8_t>(random());
         }
-        if (auto tree = rt::amf3::read(damaged); tree && hasCycle(*tree)) {
-            breakCycles(*tree);  // a cycle held by the game state would outlive the test
-            continue;
+        if (auto tree = rt::amf3::read(damaged)) {
+            ASSERT_FALSE(hasCycle(*tree)) << "round " << round;
         }
-        ++used;
         MemoryStorage::files = {{kSaveName, Value::bytes(damaged)}};
         rt::TraceCapture quiet;
         auto game = start();
@@ -321,5 +258,4 @@ TEST_F(SaveFileTest, SurvivesDamagedSaves) {
         EXPECT_TRUE(SaveFile::Decode(MemoryStorage::files.at(kSaveName).asBytes())) << "round " << round;
     }
     MemoryStorage::files.clear();
-    EXPECT_GT(used, 250);
 }
