@@ -33,6 +33,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+struct Report {
+    std::size_t executions = 0;
+    std::size_t accepted = 0;
+};
+
 struct NamedInput {
     std::string name;
     Bytes bytes;
@@ -135,7 +140,11 @@ private:
                 bytes.erase(start(from), start(from + span(from)));
                 break;
             }
-            case 5: bytes.insert(start(below(bytes.size() + 1)), 1 + below(4), static_cast<std::uint8_t>(random_())); break;
+            case 5: {
+                auto filler = static_cast<std::uint8_t>(random_());
+                bytes.insert(start(below(bytes.size() + 1)), 1 + below(4), filler);
+                break;
+            }
             case 6: {
                 if (dictionary_.empty()) break;
                 const std::string& token = dictionary_[below(dictionary_.size())];
@@ -190,7 +199,7 @@ std::filesystem::path folder(std::string_view suite, std::string_view name) {
     return std::filesystem::path(ZORBINTH_SOURCE_DIR) / "tests" / suite / "fuzz" / name;
 }
 
-Report run(const Campaign& campaign) {
+void run(const Campaign& campaign) {
 #ifdef ZORBINTH_FUZZ_SANITIZED
     __sanitizer_set_death_callback(keepCrashingInput);
 #endif
@@ -198,10 +207,13 @@ Report run(const Campaign& campaign) {
     Report report;
     const auto regressions = filesIn(campaign.folder / "regressions");
     const auto seeds = filesIn(campaign.folder / "seeds");
-    EXPECT_FALSE(seeds.empty()) << "no seeds in " << (campaign.folder / "seeds").string();
+    if (seeds.empty()) {
+        ADD_FAILURE() << "no seeds in " << (campaign.folder / "seeds").string();
+        return;
+    }
     for (const auto& group : {&regressions, &seeds}) {
         for (const auto& [name, bytes] : *group) {
-            if (!feed(campaign, bytes, name, report)) return report;
+            if (!feed(campaign, bytes, name, report)) return;
         }
     }
 
@@ -212,9 +224,9 @@ Report run(const Campaign& campaign) {
     const std::uint64_t seed = environmentNumber("ZORBINTH_FUZZ_SEED", 20261227) ^ fnv1a(campaign.name);
     Mutator mutator(seed, campaign.dictionary, campaign.maxSize);
     const std::size_t runs = environmentNumber("ZORBINTH_FUZZ_RUNS", campaign.runs);
-    for (std::size_t run = 0; run < runs && !pool.empty(); ++run) {
+    for (std::size_t run = 0; run < runs; ++run) {
         Bytes mutant = mutator.mutate(*pool[mutator.below(pool.size())], *pool[mutator.below(pool.size())]);
-        if (!feed(campaign, mutant, "mutant " + std::to_string(run), report)) return report;
+        if (!feed(campaign, mutant, "mutant " + std::to_string(run), report)) return;
     }
 
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started);
@@ -223,7 +235,6 @@ Report run(const Campaign& campaign) {
               << elapsed.count() << " ms" << std::endl;
     ::testing::Test::RecordProperty("executions", static_cast<int>(report.executions));
     ::testing::Test::RecordProperty("accepted", static_cast<int>(report.accepted));
-    return report;
 }
 
 }  // namespace fuzz

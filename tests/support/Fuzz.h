@@ -52,13 +52,9 @@ struct Campaign {
     std::size_t maxSize = 8192;
 };
 
-struct Report {
-    std::size_t executions = 0;
-    std::size_t accepted = 0;
-};
-
-// Runs the campaign and reports its executions on the standard output and as test properties.
-Report run(const Campaign& campaign);
+// Runs the campaign and reports its executions, and how many the reader accepted, on the standard
+// output and as the test's properties.
+void run(const Campaign& campaign);
 
 // tests/<suite>/fuzz/<name> in the source tree.
 std::filesystem::path folder(std::string_view suite, std::string_view name);
