@@ -7,9 +7,9 @@
 
 #include "GL.h"
 #include "GLRows.h"
+#include "UI.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/OIObject.h"
-#include "rt/ArtRegistry.h"
 #include "rt/Rectangle.h"
 #include "rt/TextField.h"
 #include "rt/Trace.h"
@@ -63,8 +63,8 @@ rt::Value CharacterRows(double size, const rt::Value& colours, const std::string
         std::optional<rt::Rectangle> box = field->getCharBoundaries(static_cast<int>(i));
         if (!box) continue;
         rt::Value glyph = rt::Value::array({ODisplay::SpriteText(), GL::Font(), size, spacing, characters[i]});
-        rows.asArray().push(gl::Row({ODisplay::OBitmapMake(), glyph, 1, gl::GEL, ColourAt(colours, taken++), filter,
-                                     1, box->x + dx, box->y}));
+        rows.asArray().push(gl::Row(
+            {ODisplay::OBitmapMake(), glyph, 1, gl::GEL, ColourAt(colours, taken++), filter, 1, box->x + dx, box->y}));
     }
     return rows;
 }
@@ -78,9 +78,9 @@ std::shared_ptr<rt::DisplayObject> ColouredText(rt::Value rows, const rt::Value&
 // given, then x and y.
 std::shared_ptr<rt::DisplayObject> AlignedText(const rt::Value& row, const rt::Value& strength, int xCell) {
     double h = Number(row, 2);
-    return gl::Build({ODisplay::OBitmapTextAlign(), GL::Font(), row[3], GL::TextSpacing(h), row[5].toString(),
-                      row[6], row[7], gl::GEL, row[4], GL::TextFilter(h, ALIGNED_FILTER_LOW, TEXT_FILTER_HIGH),
-                      strength, row[1], h, gl::Snap(row[xCell]), gl::Snap(row[xCell + 1])});
+    return gl::Build({ODisplay::OBitmapTextAlign(), GL::Font(), row[3], GL::TextSpacing(h), row[5].toString(), row[6],
+                      row[7], gl::GEL, row[4], GL::TextFilter(h, ALIGNED_FILTER_LOW, TEXT_FILTER_HIGH), strength,
+                      row[1], h, gl::Snap(row[xCell]), gl::Snap(row[xCell + 1])});
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ std::string GL::TextFilter(double size, int low, int high) {
     return "text " + std::to_string(std::clamp(rounded, low, high));
 }
 
-rt::Value GL::Font() { return gl::Art("UI_OFont"); }
+rt::Value GL::Font() { return UI::Art("OFont"); }
 
 const rt::Value& GL::Header() {
     static const rt::Value maker = gl::Maker([](const rt::Value& row) {
