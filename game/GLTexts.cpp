@@ -1,6 +1,7 @@
 // The skin's texts: headers, aligned texts and the titles coloured character by character.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,10 @@ rt::Value ColourAt(const rt::Value& colours, std::size_t k) {
 }
 
 // One bitmap row per character other than a space, at the character's box in the whole text set in
-// the font art, moved right by dx: colours change per character while spaces keep their width.
+// the font art, the whole text centred in a width when one is given: colours change per character
+// while spaces keep their width.
 rt::Value CharacterRows(double size, const rt::Value& colours, const std::string& text, int filterLow,
-                        double centreWidth, bool centred) {
+                        std::optional<double> centreWidth) {
     rt::Value rows = rt::Value::array();
     double spacing = GL::TextSpacing(size);
     auto font = ODisplay::ArtObject(GL::Font());
@@ -54,7 +56,7 @@ rt::Value CharacterRows(double size, const rt::Value& colours, const std::string
         rt::trace("GL: the font art has no text field, so \"" + text + "\" shows nothing");
         return rows;
     }
-    double dx = centred ? (centreWidth - font->getBounds(font.get()).width) / 2 : 0;
+    double dx = centreWidth ? (*centreWidth - font->getBounds(font.get()).width) / 2 : 0;
     std::string filter = GL::TextFilter(size, filterLow, TEXT_FILTER_HIGH);
     std::size_t taken = 0;
     std::vector<std::string_view> characters = Characters(text);
@@ -125,7 +127,7 @@ const rt::Value& GL::TextAlignMy() {
 
 const rt::Value& GL::ColorText() {
     static const rt::Value maker = gl::Maker([](const rt::Value& row) {
-        rt::Value rows = CharacterRows(Number(row, 1), row[2], row[3].toString(), gl::NO_LOW, 0, false);
+        rt::Value rows = CharacterRows(Number(row, 1), row[2], row[3].toString(), gl::NO_LOW, std::nullopt);
         return ColouredText(std::move(rows), row[4], row[5], row[6]);
     });
     return maker;
@@ -133,8 +135,7 @@ const rt::Value& GL::ColorText() {
 
 const rt::Value& GL::ColorHeader() {
     static const rt::Value maker = gl::Maker([](const rt::Value& row) {
-        rt::Value rows =
-            CharacterRows(Number(row, 2), row[3], row[4].toString(), ALIGNED_FILTER_LOW, Number(row, 1), true);
+        rt::Value rows = CharacterRows(Number(row, 2), row[3], row[4].toString(), ALIGNED_FILTER_LOW, Number(row, 1));
         return ColouredText(std::move(rows), row[5], row[6], row[7]);
     });
     return maker;
