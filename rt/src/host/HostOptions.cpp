@@ -11,7 +11,7 @@
 namespace rt {
 namespace {
 
-constexpr int MAX_SIDE = 16384;
+constexpr int MAX_SIDE = 16384;  // named in the message of --window below
 
 constexpr std::string_view USAGE = "Usage: zorbinth [OPTION]... [NAME=VALUE]...\n";
 
