@@ -22,7 +22,9 @@ void startGame(rt::Application& application) { application.stage().setColor(BACK
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto options = rt::HostOptions::parse(argc, argv);
+    auto commandLine = rt::CommandLine::parse(argc, argv);
+    if (commandLine.exitStatus) return commandLine.stop();
+    auto& options = commandLine.options;
     options.title = "Zorbinth";
     rt::files::init(givenDirectory(options.dataDirectory), givenDirectory(options.storageDirectory));
     rt::System::setLaunchParameters(options.launchParameters);

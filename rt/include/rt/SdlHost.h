@@ -6,6 +6,10 @@
 // F3 to Search) and repeated by the host itself; typed text becomes text input for the focus. Losing
 // the window's focus or minimising it deactivates the application; regaining or restoring activates.
 // Closing the window (or SIGINT/SIGTERM, which SDL turns into a quit) ends run() cleanly.
+//
+// Without a display that someone can see, the window does not open (rt/DisplayCheck.h) and run()
+// returns 1 at once. The sound output opens before the game starts; without a sound device the game
+// plays silently, after one trace line (rt/SoundMixer.h).
 #include <cstdint>
 #include <map>
 #include <memory>

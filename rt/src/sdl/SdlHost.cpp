@@ -10,6 +10,7 @@
 #include "rt/Trace.h"
 #include "sdl/SdlKeys.h"
 #include "sdl/SdlWindow.h"
+#include "sound/Mixer.h"
 
 namespace rt {
 namespace {
@@ -32,6 +33,7 @@ bool SdlHost::opened() const { return window_->opened(); }
 
 int SdlHost::run(const StartFunction& startGame) {
     if (!opened()) return 1;
+    audio::Mixer::instance().output();  // a missing sound device is reported at start, not at the first sound
     start(startGame);
     while (!application().quitRequested()) {
         runPass();

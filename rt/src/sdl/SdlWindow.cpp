@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rt/BitmapData.h"
+#include "rt/DisplayCheck.h"
 #include "rt/Letterbox.h"
 #include "rt/Trace.h"
 
@@ -16,11 +17,14 @@ SdlWindow::SdlWindow(const HostOptions& options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        fail("start the video");
+    const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else SDL_VIDEODRIVER
+    const std::string requestedDrivers = hint ? hint : "";
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const std::string chosenDriver = videoStarted_ ? SDL_GetCurrentVideoDriver() : "";
+    if (auto problem = displayProblem(chosenDriver, requestedDrivers, videoStarted_ ? "" : SDL_GetError())) {
+        trace(*problem);
         return;
     }
-    videoStarted_ = true;
     Uint32 flags = SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) {
         SDL_DisplayMode screen;

@@ -12,7 +12,8 @@ class BitmapData;
 
 class SdlWindow {
 public:
-    // Opens the window. On failure opened() is false and the reason is on the trace.
+    // Opens the window. On failure opened() is false and the reason is on the trace: without a display
+    // that someone can see, one line that says what to set (rt/DisplayCheck.h).
     explicit SdlWindow(const HostOptions& options);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;

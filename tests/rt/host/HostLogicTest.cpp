@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <string_view>
 #include <vector>
 
-#include "rt/HostOptions.h"
 #include "rt/KeyRepeater.h"
 #include "rt/Keyboard.h"
 #include "rt/Letterbox.h"
-#include "rt/Trace.h"
 
 namespace {
 
@@ -73,35 +70,6 @@ TEST(Letterbox, FitsCentresAndMapsBack) {
     rt::Letterbox empty(0, 800, 1600, 800);
     EXPECT_EQ(empty.scale(), 0);
     EXPECT_EQ(empty.toStage(10, 10).x, 0);
-}
-
-TEST(HostOptions, ParsesWindowFlagsDirectoriesAndLaunchParameters) {
-    const std::string_view arguments[] = {"--window", "1024x768", "--fullscreen", "--data", "/opt/data",
-                                          "--storage", "/tmp/s", "Lang=de", "cheatsEnabled=", "a=b=c"};
-    auto options = rt::HostOptions::parse(arguments);
-    EXPECT_EQ(options.windowWidth, 1024);
-    EXPECT_EQ(options.windowHeight, 768);
-    EXPECT_TRUE(options.fullscreen);
-    EXPECT_EQ(options.dataDirectory, "/opt/data");
-    EXPECT_EQ(options.storageDirectory, "/tmp/s");
-    EXPECT_EQ(options.launchParameters,
-              (std::map<std::string, std::string>{{"Lang", "de"}, {"cheatsEnabled", ""}, {"a", "b=c"}}));
-}
-
-TEST(HostOptions, BadArgumentsAreTracedAndIgnored) {
-    const std::vector<std::vector<std::string_view>> cases = {
-        {"--window", "0x0"}, {"--window", "800"}, {"--window", "-5x600"}, {"--window", "99999x600"},
-        {"--window", "12ax600"}, {"--window"}, {"--frobnicate"}, {"=value"}, {"--data"}, {"plain"},
-    };
-    for (const auto& arguments : cases) {
-        rt::TraceCapture trace;
-        auto options = rt::HostOptions::parse(arguments);
-        EXPECT_EQ(options.windowWidth, rt::HostOptions::DEFAULT_WIDTH) << arguments[0];
-        EXPECT_EQ(options.windowHeight, rt::HostOptions::DEFAULT_HEIGHT);
-        EXPECT_TRUE(options.launchParameters.empty());
-        EXPECT_TRUE(options.dataDirectory.empty());
-        EXPECT_TRUE(trace.contains("ignored")) << arguments[0];
-    }
 }
 
 }  // namespace
