@@ -289,6 +289,20 @@ TEST_F(OGFieldTest, TwoFingersPinchAboutTheFirstAndEndTheDrag) {
     EXPECT_DOUBLE_EQ(field.GetScale(), 0.6);
 }
 
+TEST_F(OGFieldTest, AQuickPinchWhoseFirstFingerStaysOnAShapeIsATapOnIt) {
+    OGField& field = PlayTallAndShort();
+    auto& input = host->input();
+    input.touchBegin(1, kOnTall);
+    input.touchBegin(2, {400, 120});
+    input.touchMove(2, {500, 120});
+    ASSERT_GT(field.GetScale(), 1);
+    Wait(100);
+    input.touchEnd(1, kOnTall);  // the zoom kept the shape under it
+    input.touchEnd(2, {500, 120});
+    Wait(OGField::iDelay);
+    EXPECT_EQ(take(), kFindTall);
+}
+
 TEST_F(OGFieldTest, FingersThatStartTooCloseMakeNoPinch) {
     OGField& field = Play(Level(1200, 1200, {kTall}));
     auto& input = host->input();
