@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/OGlobal.h"
 #include "main/objects/multyplayer/GameRecordEvent.h"
@@ -89,10 +90,7 @@ OGField::OGField(const rt::Value& level, OGGame& rules, double width, double hei
     Listen();
 }
 
-OGField::~OGField() {
-    StopFollowing();
-    StopListeningOnStage();
-}
+OGField::~OGField() { StopListeningOnStage(); }
 
 // Each named shape moves into an item of the same name at its place, so that it can take clicks.
 void OGField::BuildItems(const rt::Value& items) {

@@ -380,6 +380,30 @@ TEST_F(OGFieldTest, APopNearTheTopEdgeFallsFirst) {
     }
 }
 
+TEST_F(OGFieldTest, WithItsInputSwitchedOffTheFieldIgnoresThePlayer) {
+    OGField& field = PlayTallAndShort();
+    field.setMouseEnabled(false);
+    field.setMouseChildren(false);
+    Tap(kOnTall);
+    Wait(100);
+    Tap(kOnTall);
+    host->mouseWheel(kOnTall, 3);
+    host->input().touchBegin(1, {200, 200});
+    host->input().touchBegin(2, {300, 200});
+    host->input().touchMove(2, {400, 200});
+    host->input().touchEnd(1, {200, 200});
+    host->input().touchEnd(2, {400, 200});
+    Wait(1000);
+    EXPECT_EQ(take(), kNothing);
+    EXPECT_EQ(field.GetScale(), 1);
+
+    field.setMouseEnabled(true);
+    field.setMouseChildren(true);
+    Tap(kOnTall);
+    Wait(1000);
+    EXPECT_EQ(take(), kFindTall);
+}
+
 TEST_F(OGFieldTest, FreeingDropsThePendingTapAndTheInput) {
     PlayTallAndShort();
     const std::shared_ptr<OGField> field = game->Field();
