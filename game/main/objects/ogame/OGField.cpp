@@ -280,6 +280,7 @@ void OGField::OnWheel(rt::Point stagePoint, double notches) {
 }
 
 void OGField::ScaleField(double zoom) {
+    if (std::isnan(zoom)) return;
     const double before = iPicture->scaleX();
     iScaleKoef = std::clamp(zoom, iScaleMin, iScaleMax);
     const double total = iScaleKoef * OGlobal::Scale();

@@ -68,7 +68,7 @@ public:
     OGField(const rt::Value& level, OGGame& rules, double width, double height);
     ~OGField() override;
 
-    // Zooms to the value clamped into the zoom range about the zoom anchor, then aligns.
+    // Zooms to the value clamped into the zoom range about the zoom anchor, then aligns; NaN is ignored.
     void ScaleField(double zoom);
     // Pans the picture by (dx, dy) stage pixels, then aligns.
     void MoveField(double dx, double dy);

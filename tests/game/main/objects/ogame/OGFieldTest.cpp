@@ -224,6 +224,8 @@ TEST_F(OGFieldTest, ZoomingKeepsTheAnchorsPixelAndClampsToTheRange) {
     EXPECT_EQ(field.GetScale(), OGField::DOUBLE_TAP_MAX_ZOOM);
     field.ScaleField(0.1);
     EXPECT_EQ(field.GetScale(), 0.5);
+    field.ScaleField(std::nan(""));
+    EXPECT_EQ(field.GetScale(), 0.5);
 }
 
 TEST_F(OGFieldTest, AtTheLeastZoomAWidePictureLiesOnTheBottomEdgeAndATallOneIsCentred) {
