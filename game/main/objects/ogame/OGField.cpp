@@ -6,7 +6,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "main/objects/multyplayer/GameRecordEvent.h"
-#include "main/objects/ogame/OGFieldItem.h"
+#include "main/objects/ogame/ItemShape.h"
 #include "main/objects/ogame/OGGame.h"
 #include "main/objects/particle/CParticleContainer.h"
 #include "main/objects/particle/CPrototypeFactory.h"
@@ -58,7 +58,7 @@ OGField::OGField(const rt::Value& level, OGGame& rules, double width, double hei
 
     const rt::Point picture = pictureSize(*iPicture);
     iScaleMin = std::min(width / picture.x, height / picture.y);
-    iScaleMax = std::max(DOUBLE_TAP_MAX_ZOOM, iScaleMin);
+    iScaleMax = std::max(LARGEST_ZOOM, iScaleMin);
     iScaleKoef = iScaleMin;
 
     iPicture->setSmoothing(true);
@@ -104,7 +104,7 @@ void OGField::BuildItems(const rt::Value& items) {
             rt::trace("[OGField] no shape \"" + name + "\" in the level's mask; that item cannot be found");
             continue;
         }
-        auto item = std::make_shared<OGFieldItem>(rows[index][0].toInt(), static_cast<int>(index));
+        auto item = std::make_shared<ItemShape>(rows[index][0].toInt(), static_cast<int>(index));
         item->setName(name);
         const int place = iMask->getChildIndex(shape.get());
         iMask->removeChild(shape.get());
@@ -112,7 +112,7 @@ void OGField::BuildItems(const rt::Value& items) {
         iMask->addChildAt(item, place);
         item->setCacheAsBitmap(true);
         item->setDoubleClickEnabled(true);
-        std::weak_ptr<OGFieldItem> clicked = item;
+        std::weak_ptr<ItemShape> clicked = item;
         item->addEventListener(rt::MouseEvent::CLICK, [this, clicked](rt::Event& event) {
             if (auto shown = clicked.lock()) OnItemClick(shown, mousePoint(event));
         });
@@ -232,7 +232,7 @@ void OGField::OnRelease(rt::Point stagePoint) {
     iTimer->start();
 }
 
-void OGField::OnItemClick(const std::shared_ptr<OGFieldItem>& item, rt::Point stagePoint) {
+void OGField::OnItemClick(const std::shared_ptr<ItemShape>& item, rt::Point stagePoint) {
     if (!IsClick(stagePoint)) return;
     if (!iTimer->running()) iTimer->start();
     iPendingItem = item;
@@ -273,8 +273,9 @@ void OGField::OnTouchMove(int id, rt::Point stagePoint) {
     }
 }
 
-// The desktop's pinch: a zoom about the point under the pointer.
+// The desktop's pinch: a zoom about the point under the pointer, which ends a drag as a pinch does.
 void OGField::OnWheel(rt::Point stagePoint, double notches) {
+    StopFollowing();
     iAnchor = PicturePointAt(stagePoint);
     ScaleField(iScaleKoef * std::pow(WHEEL_ZOOM_STEP, notches));
 }
@@ -320,7 +321,7 @@ void OGField::OnClickToIndex(int index, double x, double y) {
     ClickOnObject(iItems[index]);
 }
 
-void OGField::ClickOnObject(std::shared_ptr<OGFieldItem> item) {  // by value: its slot is cleared below
+void OGField::ClickOnObject(std::shared_ptr<ItemShape> item) {  // by value: its slot is cleared below
     if (iItems[item->iIndex] != item) return;  // found already
     --iNumObject;
     const rt::Point pop = iPressField * (1 / OGlobal::Scale());

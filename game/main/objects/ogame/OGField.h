@@ -17,8 +17,10 @@
 // within iDelay ms decides alone: on a shape it is a find, elsewhere nothing happens at all.
 //
 // Gestures. A press drags the picture once DRAG_DELAY_MS have passed; two touch points pinch-zoom
-// about the first one's picture point and end the drag; the wheel zooms about the pointer by
-// WHEEL_ZOOM_STEP a notch. Zooms are clamped into [iScaleMin, iScaleMax] and keep the anchor in place;
+// about the first one's picture point, and the wheel, the desktop's pinch, zooms about the pointer by
+// WHEEL_ZOOM_STEP a notch; both end the drag. Touch points are followed over the whole stage once
+// they began on the field, and dropped when the focus goes or a primary point shows that their end
+// went unseen. Zooms are clamped into [iScaleMin, iScaleMax] and keep the anchor in place;
 // the picture is then aligned: it cannot be pulled past its edges, one narrower than the view is
 // centred, one lower than the view lies on its bottom edge.
 //
@@ -42,7 +44,7 @@ class Timer;
 }  // namespace rt
 
 class CParticleContainer;
-class OGFieldItem;
+class ItemShape;
 class OGGame;
 
 class OGField : public OSprite {
@@ -55,7 +57,8 @@ public:
     static constexpr int stClickOnField = 2;
 
     static constexpr std::int64_t DRAG_DELAY_MS = 70;
-    static constexpr double DOUBLE_TAP_MAX_ZOOM = 1.5;
+    // The largest zoom, unless the least one is larger.
+    static constexpr double LARGEST_ZOOM = 1.5;
     static constexpr double WHEEL_ZOOM_STEP = 1.1;
     // Pops rising from closer than this to the field's top edge (design units) fall first.
     static constexpr double POP_FALL_EDGE = 50;
@@ -103,7 +106,7 @@ private:
     void OnPress(rt::Point stagePoint);
     void OnMove(rt::Point stagePoint);
     void OnRelease(rt::Point stagePoint);
-    void OnItemClick(const std::shared_ptr<OGFieldItem>& item, rt::Point stagePoint);
+    void OnItemClick(const std::shared_ptr<ItemShape>& item, rt::Point stagePoint);
     void OnTimer();
     void OnDoubleClick(rt::Point stagePoint);
     void OnTouchBegin(int id, rt::Point stagePoint, bool primary);
@@ -115,7 +118,7 @@ private:
     void ListenOnStage(rt::Stage* stage);
     void StopListeningOnStage();
 
-    void ClickOnObject(std::shared_ptr<OGFieldItem> item);
+    void ClickOnObject(std::shared_ptr<ItemShape> item);
     void ClickOnField();
 
     OGGame& iGame;
@@ -123,14 +126,14 @@ private:
     std::shared_ptr<rt::DisplayObjectContainer> iMask;
     std::shared_ptr<rt::Sprite> iLayerImage;
     // The field's items by index; null for a row without a shape and for an item found.
-    std::vector<std::shared_ptr<OGFieldItem>> iItems;
+    std::vector<std::shared_ptr<ItemShape>> iItems;
     int iNumObject = 0;
-    std::shared_ptr<OGFieldItem> iPendingItem;
+    std::shared_ptr<ItemShape> iPendingItem;
     std::shared_ptr<CParticleContainer> iPCont;
 
     rt::Point iSizeGame;
     double iScaleMin = 1;
-    double iScaleMax = DOUBLE_TAP_MAX_ZOOM;
+    double iScaleMax = LARGEST_ZOOM;
     double iScaleKoef = 1;
 
     std::int64_t iPressTime = 0;

@@ -146,7 +146,7 @@ TEST_F(OGFieldTest, ADoubleTapZoomsInAndBackOutAndFindsNothing) {
     Tap(kOnTall);
     Wait(100);
     Tap(kOnTall);
-    EXPECT_EQ(field.GetScale(), OGField::DOUBLE_TAP_MAX_ZOOM);
+    EXPECT_EQ(field.GetScale(), OGField::LARGEST_ZOOM);
     Wait(600);
     Tap(kOnTall);  // the zoom kept the item under the pointer
     Wait(100);
@@ -221,7 +221,7 @@ TEST_F(OGFieldTest, ZoomingKeepsTheAnchorsPixelAndClampsToTheRange) {
     EXPECT_DOUBLE_EQ(Picture().scaleX(), 1.2 * OGlobal::Scale());
 
     field.ScaleField(9);
-    EXPECT_EQ(field.GetScale(), OGField::DOUBLE_TAP_MAX_ZOOM);
+    EXPECT_EQ(field.GetScale(), OGField::LARGEST_ZOOM);
     field.ScaleField(0.1);
     EXPECT_EQ(field.GetScale(), 0.5);
     field.ScaleField(std::nan(""));
@@ -261,6 +261,16 @@ TEST_F(OGFieldTest, TheWheelZoomsAboutThePicturePixelUnderThePointer) {
     host->mouseWheel(pointer, -40);
     Wait(1);
     EXPECT_EQ(field.GetScale(), 0.5);
+
+    field.ScaleField(1);
+    Press(pointer);
+    Wait(100);
+    host->input().mouseWheel(pointer, 1);
+    const Point zoomed = LayerAt();
+    MoveTo(pointer + Point{-50, -50});  // the wheel ended the drag
+    EXPECT_EQ(LayerAt(), zoomed);
+    Release(pointer);
+    Wait(1000);
     EXPECT_EQ(take(), kNothing);
 }
 

@@ -4,9 +4,9 @@
 // mask's children is the shape's.
 #include "rt/Sprite.h"
 
-class OGFieldItem : public rt::Sprite {
+class ItemShape : public rt::Sprite {
 public:
-    OGFieldItem(int number, int index) : iNumber(number), iIndex(index) {}
+    ItemShape(int number, int index) : iNumber(number), iIndex(index) {}
 
     // The number drawn in the picture, and the item's row in the level's item list.
     const int iNumber;
