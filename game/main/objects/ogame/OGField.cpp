@@ -158,8 +158,7 @@ void OGField::Listen() {
 void OGField::ListenOnStage(rt::Stage* onStage) {
     StopListeningOnStage();
     if (!onStage) return;
-    auto shared = onStage->sharedAs<rt::Stage>();
-    iStage = shared;
+    iStage = onStage->sharedAs<rt::Stage>();
     // Points that began on the field are followed over the whole stage, so that a pinch goes on when
     // a finger slides off the field.
     iTouchListeners.push_back(onStage->addEventListener(rt::TouchEvent::TOUCH_MOVE, [this](rt::Event& event) {
