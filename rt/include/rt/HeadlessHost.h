@@ -30,6 +30,8 @@ public:
     void mouseUp(Point p);
     // A press and release at one point.
     void click(Point p);
+    // The wheel turned by that many notches, positive away from the user.
+    void mouseWheel(Point p, double delta);
     void touchBegin(int id, Point p);
     void touchMove(int id, Point p);
     void touchEnd(int id, Point p);

@@ -8,7 +8,8 @@
 // that object has doubleClickEnabled and took a click within DOUBLE_CLICK_MS before this press, a
 // doubleClick replaces the click (and the next press starts afresh). Over, out and roll events
 // follow what the pointer is over (see input/Hover.h); the pointer leaving the stage, or a finger
-// lifting, rolls out of everything.
+// lifting, rolls out of everything. A wheel turn goes as mouseWheel to what the point is over (nothing
+// outside the stage) and bubbles; a turn of 0 or one that is not finite is ignored.
 //
 // Touch. Every point down gets touchBegin, touchMove and touchEnd with its touchPointID. The first
 // point down while no other is down is the primary point: it also drives the mouse events. The
@@ -53,6 +54,8 @@ public:
     void mouseUp(Point stagePoint);
     // The mouse left the window: nothing is hovered any more (a press stays held).
     void mouseLeave();
+    // The wheel turned by delta notches (MouseEvent::delta) with the pointer at the point.
+    void mouseWheel(Point stagePoint, double delta);
 
     // Real touch points; ids are the host's, other than MOUSE_POINT_ID.
     void touchBegin(int id, Point stagePoint);
@@ -68,6 +71,9 @@ public:
     bool active() const { return active_; }
     // Ends every point still down, as at deactivation.
     void releasePoints();
+    // Ends one point still down the same way, at its last position: for a point whose end the host
+    // knows will never come. An id that is not down is ignored.
+    void dropPoint(int id);
 
     // Finds again what a resting mouse is over, after the tree changed under it (once a frame).
     void refreshHover();

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop host: one landscape window (default 1280 x 800, --window WxH, --fullscreen) on SDL.
 // The stage keeps the size it had at start; a resized window shows it letterboxed, and pointer input
-// is mapped back to stage pixels. The mouse and the touch screen's fingers become pointer and touch
-// input; keys are translated (Escape and the Android Back key to Back, F10 and the menu key to Menu,
+// is mapped back to stage pixels. The mouse, its wheel and the touch screen's fingers become pointer,
+// wheel and touch input; keys are translated (Escape and the Android Back key to Back, F10 and the menu key to Menu,
 // F3 to Search) and repeated by the host itself; typed text becomes text input for the focus. Losing
 // the window's focus or minimising it deactivates the application; regaining or restoring activates.
 // Closing the window (or SIGINT/SIGTERM, which SDL turns into a quit) ends run() cleanly.
@@ -40,6 +40,7 @@ private:
     SdlHost(const HostOptions& options, std::unique_ptr<SdlWindow> window);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
+    void handleWheel(const SDL_Event& event);
     void handleFinger(const SDL_Event& event);
     void waitUntil(std::int64_t deadlineMs);
 

@@ -37,6 +37,10 @@ void HeadlessHost::click(Point p) {
     mouseUp(p);
 }
 
+void HeadlessHost::mouseWheel(Point p, double delta) {
+    script([this, p, delta] { input().mouseWheel(p, delta); });
+}
+
 void HeadlessHost::touchBegin(int id, Point p) {
     script([this, id, p] { input().touchBegin(id, p); });
 }

@@ -1,5 +1,7 @@
 #include "rt/InputRouter.h"
 
+#include <cmath>
+
 #include "input/Hover.h"
 #include "input/PointerDispatch.h"
 #include "rt/Clock.h"
@@ -37,6 +39,13 @@ void InputRouter::mouseUp(Point p) {
 void InputRouter::mouseLeave() {
     mousePosition_.reset();
     if (points_.empty()) hover_->moveTo(*stage_, nullptr, {}, false);
+}
+
+void InputRouter::mouseWheel(Point p, double delta) {
+    if (!validPoint(p, "wheel") || !std::isfinite(delta) || delta == 0) return;
+    if (auto target = objectAt(p)) {
+        sendMouseEvent(*target, MouseEvent::MOUSE_WHEEL, p, points_.contains(MOUSE_POINT_ID), nullptr, delta);
+    }
 }
 
 void InputRouter::refreshHover() {
@@ -134,6 +143,11 @@ void InputRouter::releasePoints() {
     }
     mousePosition_.reset();
     hover_->moveTo(*stage_, nullptr, {}, false);
+}
+
+void InputRouter::dropPoint(int id) {
+    auto found = points_.find(id);
+    if (found != points_.end()) release(id, found->second.position, false);
 }
 
 bool InputRouter::validPoint(Point p, std::string_view what) const {

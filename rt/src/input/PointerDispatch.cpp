@@ -7,9 +7,9 @@
 namespace rt {
 
 void sendMouseEvent(DisplayObject& target, std::string_view type, Point stagePoint, bool buttonDown,
-                    std::shared_ptr<DisplayObject> relatedObject) {
+                    std::shared_ptr<DisplayObject> relatedObject, double delta) {
     if (!target.isOnStage()) return;
-    MouseEvent event(type, stagePoint, target.globalToLocal(stagePoint), buttonDown, std::move(relatedObject));
+    MouseEvent event(type, stagePoint, target.globalToLocal(stagePoint), buttonDown, std::move(relatedObject), delta);
     target.dispatchEvent(event);
 }
 

@@ -11,7 +11,7 @@ namespace rt {
 class DisplayObject;
 
 void sendMouseEvent(DisplayObject& target, std::string_view type, Point stagePoint, bool buttonDown,
-                    std::shared_ptr<DisplayObject> relatedObject = nullptr);
+                    std::shared_ptr<DisplayObject> relatedObject = nullptr, double delta = 0);
 void sendTouchEvent(DisplayObject& target, std::string_view type, int touchPointID, bool primary, Point stagePoint);
 
 }  // namespace rt

@@ -72,6 +72,7 @@ void SdlHost::handle(const SDL_Event& event) {
             down ? input().mouseDown(at) : input().mouseUp(at);
             break;
         }
+        case SDL_MOUSEWHEEL: handleWheel(event); break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: handleFinger(event); break;
@@ -106,10 +107,23 @@ void SdlHost::handleWindowEvent(const SDL_Event& event) {
     }
 }
 
+void SdlHost::handleWheel(const SDL_Event& event) {
+    const auto& wheel = event.wheel;
+    if (wheel.which == SDL_TOUCH_MOUSEID) return;
+    double notches = wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -wheel.preciseY : wheel.preciseY;
+    input().mouseWheel(window_->toStage(wheel.mouseX, wheel.mouseY), notches);
+}
+
 void SdlHost::handleFinger(const SDL_Event& event) {
     const auto& finger = event.tfinger;
     Point at = window_->fractionToStage(finger.x, finger.y);
     if (event.type == SDL_FINGERDOWN) {
+        // A finger that comes down again never sent its end: drop the old point, or it would stay
+        // down for ever and no later point would be primary.
+        if (auto stale = fingers_.find(finger.fingerId); stale != fingers_.end()) {
+            input().dropPoint(stale->second);
+            fingers_.erase(stale);
+        }
         int id = 1;
         for (const auto& [sdlId, ours] : fingers_) id = std::max(id, ours + 1);
         fingers_[finger.fingerId] = id;

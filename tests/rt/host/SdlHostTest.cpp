@@ -10,6 +10,7 @@
 #include "rt/SdlHost.h"
 #include "rt/Stage.h"
 #include "rt/TextEvent.h"
+#include "rt/TouchEvent.h"
 #include "rt/Trace.h"
 
 namespace {
@@ -80,6 +81,58 @@ TEST(SdlHost, OpensRunsTranslatesKeysAndClosesOnQuit) {
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(keys, (std::vector<std::uint32_t>{rt::Keyboard::BACK, rt::Keyboard::MENU, rt::Keyboard::SEARCH, rt::Keyboard::A}));
     EXPECT_EQ(log, (std::vector<std::string>{"click 30,40", "é", "deactivate"}));
+}
+
+// The wheel reaches the stage in notches, and a finger that comes down again without its end having
+// come is dropped, so that the next finger is primary again.
+TEST(SdlHost, TurnsTheWheelAndDropsAFingerWhoseEndNeverCame) {
+    rt::HostOptions options;
+    options.windowWidth = 320;
+    options.windowHeight = 200;
+    rt::SdlHost host(options);
+    ASSERT_TRUE(host.opened());
+
+    std::vector<std::string> log;
+    int frames = 0;
+    auto startGame = [&](rt::Application& application) {
+        auto& stage = application.stage();
+        stage.addEventListener(rt::MouseEvent::MOUSE_WHEEL, [&](rt::Event& e) {
+            auto* wheel = e.as<rt::MouseEvent>();
+            log.push_back("wheel " + std::to_string(wheel->delta()) + " at " + std::to_string(int(wheel->stageX())) +
+                          "," + std::to_string(int(wheel->stageY())));
+        });
+        stage.addEventListener(rt::TouchEvent::TOUCH_BEGIN, [&](rt::Event& e) {
+            log.push_back(e.as<rt::TouchEvent>()->isPrimaryTouchPoint() ? "begin primary" : "begin");
+        });
+        stage.addEventListener(rt::TouchEvent::TOUCH_END, [&](rt::Event&) { log.push_back("end"); });
+        stage.addEventListener(rt::Event::ENTER_FRAME, [&](rt::Event&) {
+            if (++frames != 2) return;
+            for (auto [precise, direction] : {std::pair{1.5f, SDL_MOUSEWHEEL_NORMAL}, {1.0f, SDL_MOUSEWHEEL_FLIPPED}}) {
+                SDL_Event wheel{};
+                wheel.type = SDL_MOUSEWHEEL;
+                wheel.wheel.preciseY = precise;
+                wheel.wheel.direction = direction;
+                wheel.wheel.mouseX = 100;
+                wheel.wheel.mouseY = 50;
+                SDL_PushEvent(&wheel);
+            }
+            for (auto [type, fingerId] : {std::pair{SDL_FINGERDOWN, 5}, {SDL_FINGERDOWN, 5}, {SDL_FINGERUP, 5},
+                                          {SDL_FINGERDOWN, 6}}) {
+                SDL_Event finger{};
+                finger.type = type;
+                finger.tfinger.fingerId = fingerId;
+                finger.tfinger.x = 0.5f;
+                finger.tfinger.y = 0.5f;
+                SDL_PushEvent(&finger);
+            }
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+    };
+    EXPECT_EQ(host.run(startGame), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"wheel 1.500000 at 100,50", "wheel -1.000000 at 100,50", "begin primary",
+                                             "end", "begin primary", "end", "begin primary"}));
 }
 
 }  // namespace

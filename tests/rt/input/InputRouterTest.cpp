@@ -302,6 +302,57 @@ TEST_F(InputRouterTest, TouchPointsKeepTheirIdsAndThePrimaryPointDrivesTheMouse)
                             "mouseUp@b", "click@b", "rollOut@b"}));
 }
 
+TEST_F(InputRouterTest, TheWheelGoesToWhatThePointerIsOverAndBubbles) {
+    auto parent = box("parent", 0, 0, 200, 200);
+    auto a = box("a", 10, 10, 50, 50, parent.get());
+    std::vector<std::string> turns;
+    for (rt::DisplayObject* object : std::initializer_list<rt::DisplayObject*>{a.get(), parent.get(), stage.get()}) {
+        object->addEventListener(MouseEvent::MOUSE_WHEEL, [&turns, object](rt::Event& e) {
+            auto* wheel = e.as<MouseEvent>();
+            turns.push_back(object->name() + " " + std::to_string(wheel->delta()) + " at " +
+                            std::to_string(int(wheel->localX())) + "," + std::to_string(int(wheel->localY())));
+        });
+    }
+    router.mouseWheel({20, 30}, 1.5);
+    // The local point is the target's all the way up.
+    EXPECT_EQ(turns, (std::vector<std::string>{"a 1.500000 at 10,20", "parent 1.500000 at 10,20",
+                                               "stage 1.500000 at 10,20"}));
+    turns.clear();
+    router.mouseWheel({300, 250}, -1);  // over the empty stage
+    EXPECT_EQ(turns, (std::vector<std::string>{"stage -1.000000 at 300,250"}));
+    turns.clear();
+
+    rt::TraceCapture trace;
+    router.mouseWheel({-5, 30}, 1);  // off the stage
+    router.mouseWheel({20, 30}, 0);
+    router.mouseWheel({20, 30}, std::nan(""));
+    router.mouseWheel({std::nan(""), 30}, 1);
+    EXPECT_TRUE(turns.empty());
+    EXPECT_EQ(trace.lines().size(), 1u);
+}
+
+TEST_F(InputRouterTest, ADroppedPointEndsWithoutAClickAndTheNextPointIsPrimary) {
+    auto a = box("a", 0, 0, 100, 100);
+    a->addEventListener(TouchEvent::TOUCH_BEGIN, [this](rt::Event& e) {
+        auto* touch = e.as<TouchEvent>();
+        log.push_back("touchBegin #" + std::to_string(touch->touchPointID()) +
+                      (touch->isPrimaryTouchPoint() ? " primary" : ""));
+    });
+    a->addEventListener(TouchEvent::TOUCH_END, [this](rt::Event& e) {
+        auto* touch = e.as<TouchEvent>();
+        log.push_back("touchEnd #" + std::to_string(touch->touchPointID()) + " at " +
+                      std::to_string(int(touch->stageX())));
+    });
+    watch(*a, {MouseEvent::MOUSE_UP, MouseEvent::CLICK});
+    router.touchBegin(1, {10, 10});
+    router.touchMove(1, {20, 10});
+    router.dropPoint(1);
+    router.dropPoint(1);  // no longer down
+    router.dropPoint(8);  // never down
+    router.touchBegin(2, {30, 10});
+    EXPECT_EQ(taken(), (Log{"touchBegin #1 primary", "touchEnd #1 at 20", "mouseUp@a", "touchBegin #2 primary"}));
+}
+
 TEST_F(InputRouterTest, KeysAndTextGoToTheFocusThenBubbleToTheStage) {
     auto parent = box("parent", 0, 0, 100, 100);
     auto field = box("field", 0, 0, 50, 50, parent.get());

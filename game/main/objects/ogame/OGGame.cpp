@@ -4,10 +4,9 @@
 
 #include "main/objects/sendreceive/Command.h"
 
-OGGame::OGGame(const rt::Value& level, int seconds, OReceiver* receiver, double width, double height,
-               const FieldMaker& makeField) {
+OGGame::OGGame(const rt::Value& level, int seconds, OReceiver* receiver, double width, double height) {
     // In the body, so that the field may use the whole rules object, its sender included.
-    iGField = makeField(level, *this, width, height);
+    iGField = std::make_shared<OGField>(level, *this, width, height);
     iSender.AddReceiver(receiver);
     iTimeGame = seconds;
     SendTime();
@@ -58,7 +57,7 @@ void OGGame::prVisible(bool visible) {
     if (iGField) iGField->prVisible(visible);
 }
 
-std::string OGGame::prRecord() const { return iGField ? iGField->recordString() : std::string(); }
+std::string OGGame::prRecord() const { return iGField ? iGField->iRecordString : std::string(); }
 
 void OGGame::Free() {
     if (!iGField) return;

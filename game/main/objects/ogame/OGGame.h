@@ -5,11 +5,10 @@
 // receiver. The owner calls OnEnterFrame once per logic run while the level is played or its end is
 // shown; the clock stands still while it does not. Nothing guards the transitions: a miss or a find
 // acts in every state, as the play field resolves its taps on a timer between two runs.
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "main/objects/ogame/IGField.h"
+#include "main/objects/ogame/OGField.h"
 #include "main/objects/sendreceive/OSender.h"
 #include "rt/Value.h"
 
@@ -26,13 +25,9 @@ public:
     static constexpr int iTimeCalculateScore = 6;   // logic runs per second counted into the score
     static constexpr int iTimeMinValue = 40;        // below this many seconds the clock is low
 
-    // Makes the play field of the level record, view width by height design units, for these rules.
-    using FieldMaker =
-        std::function<std::shared_ptr<IGField>(const rt::Value& level, OGGame& rules, double width, double height)>;
-
+    // Makes the play field of the level record (OEmbedsLevels), its view width by height design units.
     // A null receiver (the instructions' demo) makes a level whose commands reach nobody.
-    OGGame(const rt::Value& level, int seconds, OReceiver* receiver, double width, double height,
-           const FieldMaker& makeField);
+    OGGame(const rt::Value& level, int seconds, OReceiver* receiver, double width, double height);
     ~OGGame();
     OGGame(const OGGame&) = delete;
     OGGame& operator=(const OGGame&) = delete;
@@ -49,7 +44,7 @@ public:
     void CalculateScore() { iScore += iDeltaScore; }
 
     // The play field; null after Free.
-    const std::shared_ptr<IGField>& Field() const { return iGField; }
+    const std::shared_ptr<OGField>& Field() const { return iGField; }
     OSender& Sender() { return iSender; }
     void prVisible(bool visible);
 
@@ -67,7 +62,7 @@ private:
     void SendTime();
 
     int iState = stWaitClick;
-    std::shared_ptr<IGField> iGField;
+    std::shared_ptr<OGField> iGField;
     int iTimeGame = 0;
     int iScore = 0;
     int iCounterEF = 0;

@@ -4,65 +4,34 @@
 #include <string>
 #include <vector>
 
-#include "main/objects/multyplayer/GameRecordEvent.h"
+#include "FieldFixture.h"
 #include "main/objects/ogame/OGGame.h"
-#include "main/objects/sendreceive/Command.h"
 
 namespace {
 
 using Commands = std::vector<std::string>;
 
-// A play field reduced to what the rules see of it, resolving finds the way the real one does.
-class FakeField final : public IGField {
-public:
-    FakeField(OGGame& rules, int& freed) : rules_(rules), freed_(freed) {}
-
-    const std::string& recordString() const override { return record; }
-    void prVisible(bool visible) override { shown.push_back(visible); }
-    void Free() override { ++freed_; }
-
-    void find(int index, bool last) {
-        rules_.CalculateScore();
-        rules_.Sender().SendCommand(Command::RemoveObject, {index});
-        record += GameRecordEvent{.delay = 0, .index = index}.encoded();
-        if (last) rules_.State(OGGame::stLevelComplite);
-        rules_.Sender().SendCommand(Command::CurrentObjectSound);
-    }
-
-    std::string record;
-    std::vector<bool> shown;
-
-private:
-    OGGame& rules_;
-    int& freed_;
-};
-
-class OGGameTest : public ::testing::Test {
+class OGGameTest : public FieldFixture {
 protected:
     static constexpr double kWidth = 640, kHeight = 600;
 
-    OGGameTest() {
-        for (auto name : {Command::ChangeTime, Command::TimeEnd, Command::DecreaseTime, Command::AddScoreSound,
-                          Command::RemoveObject, Command::CurrentObjectSound})
-            receiver.AddListener(name, [this, name](std::span<const rt::Value> args) {
-                log.push_back(std::string(name) + (args.empty() ? "" : " " + args[0].toString()));
-            });
+    // A level of `items` items, n1 to n<items>, side by side.
+    static rt::Value LevelOf(int items) {
+        std::vector<FixtureShape> shapes;
+        for (int i = 1; i <= items; ++i) shapes.push_back({"n" + std::to_string(i), {i * 100.0, 100, 50, 50}});
+        return Level(600, 600, shapes);
     }
 
-    OGGame& start(int seconds, OReceiver* to) {
-        game = std::make_unique<OGGame>(level, seconds, to, kWidth, kHeight,
-                                        [this](const rt::Value& data, OGGame& rules, double width, double height) {
-                                            EXPECT_EQ(data, level);
-                                            EXPECT_EQ(width, kWidth);
-                                            EXPECT_EQ(height, kHeight);
-                                            auto made = std::make_shared<FakeField>(rules, freed);
-                                            field = made.get();
-                                            return made;
-                                        });
+    OGGame& start(int seconds, OReceiver* to, int items = 5) {
+        game = std::make_unique<OGGame>(LevelOf(items), seconds, to, kWidth, kHeight);
+        field = game->Field().get();
         runs = 0;
         return *game;
     }
     OGGame& start(int seconds) { return start(seconds, &receiver); }
+
+    // A find of that item through the field, as a tap or the demo makes it.
+    void find(int index) { field->OnClickToIndex(index, 0, 0); }
 
     // Steps the rules up to the given logic run and gives the commands of that last run.
     Commands runTo(int run) {
@@ -74,20 +43,15 @@ protected:
         return log;
     }
 
-    Commands take() { return std::exchange(log, {}); }
-
-    rt::Value level = rt::Value::array({"mask", "picture", rt::Value::array(), 5});
-    OReceiver receiver;
-    Commands log;
     std::unique_ptr<OGGame> game;
-    FakeField* field = nullptr;
-    int freed = 0;
+    OGField* field = nullptr;
     int runs = 0;
 };
 
 TEST_F(OGGameTest, StartsRunningWithTheWholeClockShown) {
     OGGame& rules = start(300);
-    EXPECT_EQ(rules.Field().get(), field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->scrollRect(), rt::Rectangle(0, 0, kWidth, kHeight));  // the view asked for, at scale 1
     EXPECT_EQ(take(), Commands{"ChangeTime 300"});
     EXPECT_EQ(rules.State(), OGGame::stWaitClick);
     EXPECT_EQ(rules.Score(), 0);
@@ -147,11 +111,11 @@ TEST_F(OGGameTest, AMissTakesTenSecondsAndOneThatEmptiesTheClockFailsTheNextRun)
 
 TEST_F(OGGameTest, CompletionFixesTheTimeBonusAndCountsItIntoTheScore) {
     OGGame& rules = start(300);
-    for (int index = 0; index < 4; ++index) field->find(index, false);
+    for (int index = 0; index < 4; ++index) find(index);
     const int completedAt = (300 - 37) * OGGame::iOneTime;
     runTo(completedAt);
     log.clear();
-    field->find(4, true);
+    find(4);
     EXPECT_EQ(take(), (Commands{"RemoveObject 4", "CurrentObjectSound"}));
     EXPECT_EQ(rules.State(), OGGame::stLevelComplite);
     EXPECT_EQ(rules.TimeBonusScore(), 370);
@@ -180,10 +144,10 @@ TEST_F(OGGameTest, CompletionFixesTheTimeBonusAndCountsItIntoTheScore) {
 }
 
 TEST_F(OGGameTest, AFindAfterTheLevelFailedStillScoresButEarnsNoTimeBonus) {
-    OGGame& rules = start(1);
+    OGGame& rules = start(1, &receiver, 1);
     runTo(OGGame::iOneTime);
     ASSERT_EQ(rules.State(), OGGame::stLevelFailed);
-    field->find(0, true);
+    find(0);
     EXPECT_EQ(rules.State(), OGGame::stLevelComplite);
     EXPECT_EQ(rules.Score(), 100);
     EXPECT_EQ(rules.TimeBonusScore(), 0);
@@ -193,7 +157,7 @@ TEST_F(OGGameTest, AFindAfterTheLevelFailedStillScoresButEarnsNoTimeBonus) {
 
 TEST_F(OGGameTest, WithoutAReceiverTheClockRunsUnseen) {
     OGGame& rules = start(300, nullptr);
-    field->find(2, false);
+    find(2);
     rules.Miss();
     runTo(290 * OGGame::iOneTime);
     EXPECT_EQ(take(), Commands{});
@@ -203,22 +167,25 @@ TEST_F(OGGameTest, WithoutAReceiverTheClockRunsUnseen) {
 
 TEST_F(OGGameTest, OwnsItsFieldUntilFreed) {
     OGGame& rules = start(300);
-    field->find(3, false);
+    find(3);
     EXPECT_EQ(rules.prRecord(), "AAAAD");
     rules.prVisible(false);
+    EXPECT_FALSE(field->visible());
     rules.prVisible(true);
-    EXPECT_EQ(field->shown, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(field->visible());
 
+    std::shared_ptr<OGField> held = rules.Field();
     rules.Free();
     rules.Free();
-    EXPECT_EQ(freed, 1);
+    EXPECT_EQ(held->numChildren(), 0);
     EXPECT_EQ(rules.Field(), nullptr);
     EXPECT_EQ(rules.prRecord(), "");
     rules.prVisible(true);  // no field left to show
 
     start(300);
+    held = game->Field();
     game.reset();  // dropping the rules frees the field
-    EXPECT_EQ(freed, 2);
+    EXPECT_EQ(held->numChildren(), 0);
 }
 
 }  // namespace
