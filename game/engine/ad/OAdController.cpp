@@ -20,8 +20,10 @@ namespace {
 constexpr std::size_t kMaxListBytes = 1u << 20;
 constexpr std::size_t kMaxImageBytes = 4u << 20;
 
-std::unique_ptr<OAdController>& theInstance() {
-    static std::unique_ptr<OAdController> instance;
+// The one instance lives to the end of the process (its timer and loaders with it), so it is never
+// destroyed after the runtime they belong to; reset() frees it for tests.
+OAdController*& theInstance() {
+    static OAdController* instance = nullptr;
     return instance;
 }
 
@@ -61,13 +63,13 @@ double uniform() { return rt::Random::random(); }
 
 void OAdController::init(int gameId, int platformId, std::string serverBase, std::string language) {
     if (theInstance()) return;
-    theInstance().reset(new OAdController(gameId, platformId, std::move(serverBase), std::move(language)));
+    theInstance() = new OAdController(gameId, platformId, std::move(serverBase), std::move(language));
     theInstance()->Start();
 }
 
-OAdController* OAdController::instanse() { return theInstance().get(); }
+OAdController* OAdController::instanse() { return theInstance(); }
 
-void OAdController::reset() { theInstance().reset(); }
+void OAdController::reset() { delete std::exchange(theInstance(), nullptr); }
 
 OAdController::OAdController(int gameId, int platformId, std::string serverBase, std::string language)
     : gameId(gameId),

@@ -8,6 +8,7 @@
 
 #include "game/MainLoopPasses.h"
 #include "game/engine/ad/AdListXml.h"
+#include "rt/HeadlessHost.h"
 #include "rt/MainLoop.h"
 #include "rt/Random.h"
 #include "rt/System.h"
@@ -282,4 +283,16 @@ TEST_F(AdListService, HostileRepliesWriteNothingOutsideTheAdFolders) {
     }
     EXPECT_EQ(server.pictureRequests().size(), 10u);  // 21 and 22 for each reply that has games
     for (const auto& target : server.listTargets()) EXPECT_EQ(target.find(".."), std::string::npos) << target;
+}
+
+TEST_F(AdListService, UpdatesAgainEveryThirtyMinutes) {
+    rt::HeadlessHost host(0, 0);  // its virtual clock drives the timer
+    shipBuiltIn({adGame("1")});
+    serve({adGame("2")});
+    start();
+    host.runUntil(OAdController::UPDATE_PERIOD_MS - 1000);
+    EXPECT_EQ(server.listTargets().size(), 1u);
+    host.runUntil(OAdController::UPDATE_PERIOD_MS + 1);
+    ASSERT_TRUE(pumpUntil([&] { return server.listTargets().size() == 2; }));
+    EXPECT_EQ(server.listTargets()[1], "/game-server/ad-system/get-ads/42/5/en-en/1700000000001");
 }
