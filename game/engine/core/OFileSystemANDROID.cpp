@@ -44,6 +44,12 @@ rt::Value readFailed(std::string_view name, std::string_view reason) {
 
 }  // namespace
 
+OFileSystemANDROID::OFileSystemANDROID() {
+    if (std::size_t removed = rt::files::removeStaleTemporaries("")) {
+        rt::trace("[OFileSystem] removed " + std::to_string(removed) + " temporary files of interrupted saves");
+    }
+}
+
 bool OFileSystemANDROID::_saveFile(std::string_view name, std::string_view kind, const rt::Value& value) {
     if (!rt::files::isConfinedPath(name)) return saveFailed(name, "the name leaves the storage directory");
     auto bytes = encoded(kind, value);
@@ -55,7 +61,10 @@ bool OFileSystemANDROID::_saveFile(std::string_view name, std::string_view kind,
 }
 
 rt::Value OFileSystemANDROID::_readFile(std::string_view name, std::string_view kind) {
-    if (!rt::files::exists(rt::FileRoot::Storage, name)) return nullptr;
+    if (!rt::files::exists(rt::FileRoot::Storage, name)) {
+        if (rt::files::isLink(rt::FileRoot::Storage, name)) return readFailed(name, "a symbolic link, not followed");
+        return nullptr;
+    }
     auto bytes = rt::files::readBytes(rt::FileRoot::Storage, name);
     if (!bytes) return readFailed(name, "the file cannot be read");
     auto value = decoded(kind, std::move(*bytes));

@@ -5,9 +5,17 @@
 // terminator), any other value as one AMF 3 value. Saving creates the missing folders above the
 // file and replaces the file atomically, so a failed save leaves the old file whole. Failures are
 // traced as "Error in save File: <name> (<reason>)" and "Error in read File: <name> (<reason>)".
+//
+// Symbolic links inside the storage directory are never followed: one standing at a name reads as no
+// file, with a trace line, and a save under that name replaces the link itself. The storage
+// directory may itself be reached through a link.
 #include "engine/core/OFileSystem.h"
 
 class OFileSystemANDROID final : public OFileSystem {
+public:
+    // Opening the storage removes what saves cut short left in it.
+    OFileSystemANDROID();
+
 protected:
     bool _saveFile(std::string_view name, std::string_view kind, const rt::Value& value) override;
     rt::Value _readFile(std::string_view name, std::string_view kind) override;

@@ -182,22 +182,7 @@ rt::Value OGame::prPlayerData() const {
     return entry ? entry->Extended() : rt::Value(nullptr);
 }
 
-void OGame::LoadCache() {
-    const std::string& name = OGlobal::AppName();
-    rt::Value stored = OFileSystem::readFile(name, OFileSystem::DATATYPE_BYTEARRAY);
-    iCache = OCache();
-    if (stored.isNull()) return;
-    auto root = stored.isBytes() ? SaveFile::Decode(stored.asBytes())
-                                 : rt::Result<OCache>::failure("the save holds " + stored.describe());
-    if (root) {
-        iCache = *root;
-        return;
-    }
-    std::string kept = name + ".bad";
-    rt::trace("[OGame] the save " + name + " cannot be read (" + root.error() + "); kept as " + kept +
-              ", starting a new save");
-    OFileSystem::saveFile(kept, OFileSystem::DATATYPE_BYTEARRAY, stored);
-}
+void OGame::LoadCache() { iCache = SaveFile::Load(OGlobal::AppName()); }
 
 bool OGame::SaveCache() {
     auto packed = iCache.Pack();

@@ -15,8 +15,9 @@
 //   Vector.<int|uint|Number|Object>   array of the elements
 // Dictionaries and externalizable objects are refused with an error. The string, object and traits
 // reference tables work as the format defines them; an object's place in the object table is taken
-// before its members are read, so a cycle in the data comes back as the same cycle of shared values.
-// Bytes after the first value are ignored.
+// before its members are read, and a reference from inside an array or object to itself or to one that
+// encloses it is refused: shared values in a cycle would never be freed. Shared values that form no
+// cycle come back shared. Bytes after the first value are ignored.
 //
 // The reader is safe on hostile bytes: every length and count is checked against the bytes left, every
 // reference index against its table, nesting is limited to kMaxDepth, members of one object or array
@@ -26,7 +27,8 @@
 // Writing takes the same Values back: an int as an integer when it lies in -2^28 .. 2^28-1, otherwise
 // as a double; a number always as a double; an array's items as the dense part and its named members
 // as the associative part; bytes as a ByteArray. A shared array, object or byte array is written once
-// and referenced afterwards (cycles included), repeated strings and traits by reference. An object's
+// and referenced afterwards, repeated strings and traits by reference; a value that contains itself is
+// refused, as the reader would refuse it. An object's
 // traits come from the registry of class aliases when its alias is registered: the registered sealed
 // members in their order (a missing one written as undefined), then its other members, as dynamic
 // members when the class is dynamic and otherwise as further sealed members, so nothing is lost. An

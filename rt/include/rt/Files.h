@@ -10,7 +10,9 @@
 //
 // Writes are atomic: the content goes to a temporary file in the target's folder, which is flushed to
 // disk and then renamed over the target, so a reader sees the old file whole or the new one whole; a
-// failed write or close leaves the old file as it was. Writes do not create missing folders.
+// failed write or close leaves the old file as it was. Writes do not create missing folders. A write
+// that is cut short (the process killed, the machine off) leaves its temporary behind, under a name
+// no later write uses; removeStaleTemporaries deletes such leftovers.
 //
 // Files can also be named by address, as the loaders take them: "app:/path" for the application
 // directory, "app-storage:/path" for the storage directory.
@@ -60,6 +62,12 @@ bool exists(FileRoot root, std::string_view path);
 bool isDirectory(FileRoot root, std::string_view path);
 // The names in a folder, sorted.
 std::optional<std::vector<std::string>> list(FileRoot root, std::string_view path);
+// Whether a symbolic link stands at the path, which the other operations treat as nothing. No trace.
+bool isLink(FileRoot root, std::string_view path);
+
+// Storage only: deletes the temporaries that interrupted writes left in the folder (not below it),
+// keeping those of writes still under way in any process; the number deleted.
+std::size_t removeStaleTemporaries(std::string_view folder);
 
 // Whether the path obeys the rules above; a refused one is traced.
 bool isConfinedPath(std::string_view path);

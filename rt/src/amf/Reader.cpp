@@ -22,14 +22,6 @@ class Reader {
 public:
     explicit Reader(std::span<const std::uint8_t> bytes) : in_(bytes) {}
 
-    // Empties every array and object read so far, so that a half-read cycle cannot outlive a fault.
-    void discard() {
-        for (auto& value : objects_) {
-            if (auto array = value.arrayRef()) *array = ArrayData();
-            if (auto object = value.objectRef()) *object = ObjectData();
-        }
-    }
-
     Value value() {
         std::uint8_t marker = byte();
         switch (marker) {
@@ -125,8 +117,27 @@ private:
     bool isReference(std::uint32_t header) const { return (header & 1) == 0; }
 
     Value objectReference(std::uint32_t header) {
-        const Value& referenced = at(objects_, header >> 1, "object");
+        std::uint32_t index = header >> 1;
+        const Value& referenced = at(objects_, index, "object");
+        // A container still being read encloses this reference: taking it would make a cycle of shared
+        // values, which nothing could ever free.
+        if (unfinished_[index]) fail("object reference " + std::to_string(index) + " makes a cycle");
         return referenced.isString() ? Value(counted(referenced.asString())) : referenced;
+    }
+
+    // Takes the next place in the object table.
+    std::size_t remember(Value value, bool container = false) {
+        objects_.push_back(std::move(value));
+        unfinished_.push_back(container);
+        return objects_.size() - 1;
+    }
+
+    // An array or object is taken into the table before its members are read, and finished after.
+    template <class Data>
+    std::pair<std::shared_ptr<Data>, std::size_t> openContainer() {
+        auto data = std::make_shared<Data>();
+        std::size_t index = remember(Value(data), true);
+        return {data, index};
     }
 
     template <class ReadFn>
@@ -141,7 +152,7 @@ private:
         std::uint32_t header = u29();
         if (isReference(header)) return objectReference(header);
         Value text(rawText(header >> 1));
-        objects_.push_back(text);
+        remember(text);
         return text;
     }
 
@@ -149,7 +160,7 @@ private:
         std::uint32_t header = u29();
         if (isReference(header)) return objectReference(header);
         Value time(float64());
-        objects_.push_back(time);
+        remember(time);
         return time;
     }
 
@@ -161,7 +172,7 @@ private:
         auto start = in_.begin() + static_cast<std::ptrdiff_t>(position_);
         Value bytes = Value::bytes(Bytes(start, start + static_cast<std::ptrdiff_t>(size)));
         position_ += size;
-        objects_.push_back(bytes);
+        remember(bytes);
         return bytes;
     }
 
@@ -175,12 +186,12 @@ private:
         std::uint32_t header = u29();
         if (isReference(header)) return objectReference(header);
         std::size_t dense = header >> 1;
-        auto data = std::make_shared<ArrayData>();
-        objects_.emplace_back(data);
+        auto [data, index] = openContainer<ArrayData>();
         for (std::string key = string(); !key.empty(); key = string()) addMember(data->named, std::move(key));
         need(dense);
         data->items.reserve(dense);
         for (std::size_t i = 0; i < dense; ++i) data->items.push_back(value());
+        unfinished_[index] = false;
         return Value(data);
     }
 
@@ -202,15 +213,15 @@ private:
         if (isReference(header)) return objectReference(header);
         // Copied: reading the members may grow the traits table.
         Traits shape = traits(header);
-        auto data = std::make_shared<ObjectData>();
+        auto [data, index] = openContainer<ObjectData>();
         data->alias = shape.alias;
         data->dynamic = shape.dynamic;
-        objects_.emplace_back(data);
         for (auto& name : shape.sealed) addMember(data->members, std::move(name));
         data->sealedCount = data->members.size();
         if (shape.dynamic) {
             for (std::string name = string(); !name.empty(); name = string()) addMember(data->members, std::move(name));
         }
+        unfinished_[index] = false;
         return Value(data);
     }
 
@@ -219,12 +230,12 @@ private:
         if (isReference(header)) return objectReference(header);
         std::size_t count = header >> 1;
         byte();  // fixed-length flag: of no use to a Value
-        auto data = std::make_shared<ArrayData>();
-        objects_.emplace_back(data);
+        auto [data, index] = openContainer<ArrayData>();
         if (marker == kVectorObject) string();  // element type name
         need(count);
         data->items.reserve(count);
         for (std::size_t i = 0; i < count; ++i) data->items.push_back(element(marker));
+        unfinished_[index] = false;
         return Value(data);
     }
 
@@ -246,6 +257,8 @@ private:
     std::size_t textBytes_ = 0;
     std::vector<std::string> strings_;
     std::vector<Value> objects_;
+    // Parallel to objects_: whether the entry is an array or object whose members are still being read.
+    std::vector<bool> unfinished_;
     std::vector<Traits> traits_;
 };
 
@@ -256,7 +269,6 @@ Result<Value> read(std::span<const std::uint8_t> bytes) {
     try {
         return reader.value();
     } catch (const Fault& fault) {
-        reader.discard();
         return Result<Value>::failure("AMF 3: " + fault.message);
     }
 }

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <bit>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "Markers.h"
 #include "rt/Amf3.h"
@@ -137,8 +138,10 @@ private:
     }
 
     // Writes the reference when the container was written before; otherwise gives it the next index.
+    // A reference to a container that encloses it would make data no reader takes (see Amf3.h).
     bool writtenBefore(const void* identity) {
         if (auto known = objects_.find(identity); known != objects_.end()) {
+            if (enclosing_.contains(identity)) fail("a value that contains itself cannot be written");
             u29(known->second << 1);
             return true;
         }
@@ -153,17 +156,27 @@ private:
         --depth_;
     }
 
+    // Writes the members of a container with the container marked as enclosing them.
+    template <class WriteFn>
+    void members(const void* identity, WriteFn write) {
+        enclosing_.insert(identity);
+        write();
+        enclosing_.erase(identity);
+    }
+
     void array(const Value& value) {
         put(kArray);
         const ArrayData& data = value.asArray();
         if (writtenBefore(&data)) return;
         inlineLength(data.items.size());
-        for (const auto& [key, member] : data.named) {
-            memberName(key);
-            this->value(member);
-        }
-        string("");
-        for (const auto& item : data.items) this->value(item);
+        members(&data, [&] {
+            for (const auto& [key, member] : data.named) {
+                memberName(key);
+                this->value(member);
+            }
+            string("");
+            for (const auto& item : data.items) this->value(item);
+        });
     }
 
     void object(const Value& value) {
@@ -179,13 +192,15 @@ private:
             string(plan.alias);
             for (auto name : plan.sealedNames) string(name);
         }
-        for (const Value* sealed : plan.sealedValues) this->value(*sealed);
-        if (!plan.dynamic) return;
-        for (const auto* member : plan.dynamicMembers) {
-            memberName(member->first);
-            this->value(member->second);
-        }
-        string("");
+        members(&data, [&] {
+            for (const Value* sealed : plan.sealedValues) this->value(*sealed);
+            if (!plan.dynamic) return;
+            for (const auto* member : plan.dynamicMembers) {
+                memberName(member->first);
+                this->value(member->second);
+            }
+            string("");
+        });
     }
 
     void byteArray(const Bytes& bytes) {
@@ -199,6 +214,7 @@ private:
     std::size_t depth_ = 0;
     std::unordered_map<std::string, std::uint32_t> strings_;
     std::unordered_map<const void*, std::uint32_t> objects_;
+    std::unordered_set<const void*> enclosing_;
     std::unordered_map<std::string, std::uint32_t> traits_;
 };
 

@@ -2,13 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <variant>
 
 #include "ConfinedPath.h"
@@ -76,9 +79,26 @@ bool writeAll(int fd, std::span<const std::uint8_t> content) {
     return true;
 }
 
+// A write's temporary file lies beside its target as "." + name + ".tmp-" + a mark of the process + a
+// count. The mark is random, so no later run can meet a name that an interrupted one left behind.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr int kTemporaryAttempts = 8;
+constexpr int kTemporaryFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+
 std::string temporaryName(const std::string& name) {
+    static const std::string process = [] {
+        std::random_device entropy;
+        std::uint64_t mark = (std::uint64_t{entropy()} << 32) | entropy();
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(mark));
+        return std::string(text);
+    }();
     static std::atomic<unsigned> counter{0};
-    return "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return "." + name + std::string(kTemporaryMark) + process + "-" + std::to_string(counter++);
+}
+
+bool isTemporaryName(std::string_view name) {
+    return name.starts_with('.') && name.find(kTemporaryMark, 1) != std::string_view::npos;
 }
 
 Status writeFile(std::string_view path, std::span<const std::uint8_t> content) {
@@ -86,9 +106,18 @@ Status writeFile(std::string_view path, std::span<const std::uint8_t> content) {
     if (!at) return failed(at.error());
     if (at->name == ".") return failed("not a file name");
     int folder = at->folder.get();
-    std::string temporary = temporaryName(at->name);
-    UniqueFd file(::openat(folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    // A name already taken (the leftover of a forked copy of this process) passes to the next.
+    std::string temporary;
+    UniqueFd file;
+    for (int attempt = 0; attempt < kTemporaryAttempts && !file.valid(); ++attempt) {
+        temporary = temporaryName(at->name);
+        file = UniqueFd(::openat(folder, temporary.c_str(), kTemporaryFlags, 0644));
+        if (!file.valid() && errno != EEXIST) break;
+    }
     if (!file.valid()) return failed(lastError());
+    // Held until the file is closed, also by a process that dies: it tells a write under way from a
+    // leftover (removeStaleTemporaries).
+    ::flock(file.get(), LOCK_EX);
     bool written = writeAll(file.get(), content) && ::fsync(file.get()) == 0;
     if (written) written = file.close();
     if (written) written = ::renameat(folder, temporary.c_str(), folder, at->name.c_str()) == 0;
@@ -144,25 +173,60 @@ Status removeEntry(std::string_view path, bool folder) {
     return done;
 }
 
-Result<std::vector<std::string>> listFolder(FileRoot root, std::string_view path) {
-    using Names = std::vector<std::string>;
+using Names = std::vector<std::string>;
+
+Result<UniqueFd> openFolder(FileRoot root, std::string_view path) {
     auto at = locate(root, path);
-    if (!at) return failed<Names>(at.error());
-    int fd = ::openat(at->folder.get(), at->name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return failed<Names>(lastError());
-    DIR* folder = ::fdopendir(fd);
-    if (!folder) {
-        ::close(fd);
-        return failed<Names>(lastError());
+    if (!at) return failed<UniqueFd>(at.error());
+    UniqueFd folder(::openat(at->folder.get(), at->name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.valid()) return failed<UniqueFd>(lastError());
+    return folder;
+}
+
+// The names in an open folder, sorted; the folder stays open.
+Result<Names> namesIn(const UniqueFd& folder) {
+    int fd = ::dup(folder.get());
+    DIR* listing = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!listing) {
+        std::string reason = lastError();
+        if (fd >= 0) ::close(fd);
+        return failed<Names>(reason);
     }
     Names names;
-    while (const dirent* entry = ::readdir(folder)) {
+    while (const dirent* entry = ::readdir(listing)) {
         std::string_view name = entry->d_name;
         if (name != "." && name != "..") names.emplace_back(name);
     }
-    ::closedir(folder);
+    ::closedir(listing);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+Result<Names> listFolder(FileRoot root, std::string_view path) {
+    auto folder = openFolder(root, path);
+    if (!folder) return failed<Names>(folder.error());
+    return namesIn(*folder);
+}
+
+// A leftover temporary is a regular file whose writer holds no lock on it any more.
+bool removeIfStale(int folder, const std::string& name) {
+    UniqueFd file(::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!file.valid() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return false;
+    return ::unlinkat(folder, name.c_str(), 0) == 0;
+}
+
+Result<std::size_t> removeTemporaries(std::string_view path) {
+    auto folder = openFolder(FileRoot::Storage, path);
+    if (!folder) return failed<std::size_t>(folder.error());
+    auto names = namesIn(*folder);
+    if (!names) return failed<std::size_t>(names.error());
+    std::size_t removed = 0;
+    for (const auto& name : *names) {
+        if (isTemporaryName(name) && removeIfStale(folder->get(), name)) ++removed;
+    }
+    return removed;
 }
 
 constexpr std::string_view kApplicationScheme = "app:";
@@ -218,6 +282,12 @@ bool isDirectory(FileRoot root, std::string_view path) { return entryType(root, 
 std::optional<std::vector<std::string>> list(FileRoot root, std::string_view path) {
     return traced("list", path, listFolder(root, path));
 }
+
+std::size_t removeStaleTemporaries(std::string_view folder) {
+    return traced("remove temporaries in", folder, removeTemporaries(folder)).value_or(0);
+}
+
+bool isLink(FileRoot root, std::string_view path) { return entryType(root, path) == S_IFLNK; }
 
 bool isConfinedPath(std::string_view path) {
     auto segments = splitConfined(path);

@@ -117,12 +117,29 @@ TEST_F(Amf3, ResolvesAllThreeReferenceTablesInHandMadeBytes) {
     EXPECT_EQ(written(list), bytes);
 }
 
-TEST_F(Amf3, ACycleComesBackAsTheSameCycle) {
-    const Bytes bytes = {0x0A, 0x0B, 0x01, 0x09, 's', 'e', 'l', 'f', 0x0A, 0x00, 0x01};
-    Value object = read(bytes);
-    EXPECT_EQ(object["self"].objectRef(), object.objectRef());
-    EXPECT_EQ(written(object), bytes);
+TEST_F(Amf3, RefusesCyclesBothWaysAndKeepsSharingWithoutThem) {
+    // Objects and arrays that refer to themselves or to an enclosing one; none may leak.
+    const Bytes cyclic[] = {
+        {0x0A, 0x0B, 0x01, 0x03, 'a', 0x0A, 0x00, 0x01},
+        {0x0A, 0x0B, 0x17, 'O', 'C', 'a', 'c', 'h', 'e', 'C', 'l', 'a', 's', 's', 0x03, 'x', 0x0A, 0x00, 0x01},
+        {0x09, 0x03, 0x01, 0x09, 0x03, 0x01, 0x09, 0x00},
+        {0x10, 0x03, 0x00, 0x01, 0x10, 0x00},
+    };
+    for (const auto& bytes : cyclic) EXPECT_NE(readError(bytes).find("makes a cycle"), std::string::npos);
+
+    Value object = Value::object();
+    object.asObject().set("self", Value::array({object}));
+    auto refused = amf3::write(object);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("contains itself"), std::string::npos);
     breakCycles(object);
+
+    // One array three times in a list is shared, and no cycle.
+    const Bytes shared = {0x09, 0x07, 0x01, 0x09, 0x03, 0x01, 0x04, 0x01, 0x09, 0x02, 0x09, 0x02};
+    Value list = read(shared);
+    EXPECT_EQ(list[0].arrayRef(), list[1].arrayRef());
+    EXPECT_EQ(list[2].arrayRef(), list[0].arrayRef());
+    EXPECT_EQ(written(list), shared);
 }
 
 TEST_F(Amf3, RoundTripsASaveTreeWithTypedAndDynamicObjects) {
@@ -194,10 +211,9 @@ TEST_F(Amf3, ReadsDatesXmlAndVectorsAsPlainValues) {
     EXPECT_EQ(objects.asArray().items, (std::vector<Value>{1, "a"}));
     EXPECT_EQ(one({0x0C, 0x07, 1, 2, 3}).asBytes(), (Bytes{1, 2, 3}));
     // A date takes a place in the object table like any complex value.
-    Value dated = one({0x09, 0x05, 0x01, 0x08, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0x09, 0x00});
+    Value dated = one({0x09, 0x07, 0x01, 0x08, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0x09, 0x01, 0x01, 0x09, 0x04});
     EXPECT_EQ(dated[0], Value(0.0));
-    EXPECT_EQ(dated[1].arrayRef(), dated.arrayRef());
-    breakCycles(dated);
+    EXPECT_EQ(dated[2].arrayRef(), dated[1].arrayRef());
 }
 
 TEST_F(Amf3, RefusesWhatItCannotWrite) {

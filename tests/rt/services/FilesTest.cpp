@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -50,6 +53,44 @@ TEST_F(Files, AWriteThatFailsMidwayLeavesTheOldFileWhole) {
     EXPECT_TRUE(trace.contains("[Files] write Save: File too large"));
     EXPECT_EQ(files::readText(FileRoot::Storage, "Save"), "old content");
     EXPECT_EQ(files::list(FileRoot::Storage, ""), std::vector<std::string>{"Save"});  // no temporary left
+}
+
+TEST_F(Files, AWriteCutShortStopsNoLaterWriteAndItsTemporaryIsRemovedLater) {
+    ASSERT_TRUE(files::writeText("Save", "old content"));
+    // A copy of this process dies in the middle of its write, as a killed program would: its temporary
+    // bears the name this process's next write takes first.
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        files::writeBytes("Save", rt::Bytes(64 * 1024, 'n'));
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+    auto names = files::list(FileRoot::Storage, "");
+    ASSERT_EQ(names->size(), 2u);
+    const std::string leftover = names->front();
+    EXPECT_TRUE(leftover.starts_with(".Save.tmp-")) << leftover;
+
+    EXPECT_TRUE(files::writeText("Save", "new content"));
+    EXPECT_EQ(files::readText(FileRoot::Storage, "Save"), "new content");
+
+    // What the clean-up keeps: a write under way (its file locked), other dot files, folders, links.
+    put(storageDir() / ".Save.tmp-busy", "under way");
+    int busyFd = ::open((storageDir() / ".Save.tmp-busy").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(busyFd, LOCK_EX), 0);
+    put(storageDir() / ".hidden", "kept");
+    std::filesystem::create_directory(storageDir() / ".Folder.tmp-1");
+    std::filesystem::create_symlink(storageDir() / "Save", storageDir() / ".Link.tmp-1");
+    EXPECT_EQ(files::removeStaleTemporaries(""), 1u);
+    ::close(busyFd);
+    EXPECT_EQ(files::list(FileRoot::Storage, ""),
+              (std::vector<std::string>{".Folder.tmp-1", ".Link.tmp-1", ".Save.tmp-busy", ".hidden", "Save"}));
+    EXPECT_EQ(files::readText(FileRoot::Storage, "Save"), "new content");
 }
 
 TEST_F(Files, WritesReplaceWholeFilesAndTextLosesItsByteOrderMark) {

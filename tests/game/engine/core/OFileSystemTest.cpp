@@ -2,6 +2,7 @@
 
 #include "engine/core/OFileSystemANDROID.h"
 #include "rt/Amf3.h"
+#include "rt/Files.h"
 #include "rt/Trace.h"
 #include "support/TempRoots.h"
 
@@ -74,6 +75,18 @@ TEST_F(FileStorage, ReadsAMissingFileAsNullWithoutATrace) {
     EXPECT_TRUE(trace.lines().empty());
 }
 
+TEST_F(FileStorage, ReadsALinkAsNoFileButSaysSo) {
+    put(base() / "elsewhere", "theirs");
+    std::filesystem::create_symlink(base() / "elsewhere", storageDir() / "linked");
+    rt::TraceCapture trace;
+    EXPECT_TRUE(OFileSystem::readFile("linked", OFileSystem::DATATYPE_BYTEARRAY).isNull());
+    EXPECT_TRUE(trace.contains("Error in read File: linked (a symbolic link, not followed)"));
+    // Saving under its name replaces the link, never what it points to.
+    EXPECT_TRUE(OFileSystem::saveFile("linked", OFileSystem::DATATYPE_STRING, "mine"));
+    EXPECT_EQ(contentOf(base() / "elsewhere"), "theirs");
+    EXPECT_EQ(contentOf(storageDir() / "linked"), "mine");
+}
+
 TEST_F(FileStorage, ReportsFailuresWithTheirNames) {
     put(storageDir() / "broken", "\x0A\x0B\x01\x09");
     struct Case {
@@ -103,6 +116,19 @@ TEST_F(FileStorage, ResolvesPathsInsideTheStorageDirectoryOnly) {
     EXPECT_EQ(OFileSystem::resolvePath("ad/"), "app-storage:/ad/");
     rt::TraceCapture trace;
     EXPECT_EQ(OFileSystem::resolvePath("../ad"), std::nullopt);
+}
+
+TEST_F(StorageRoots, OpeningTheFileStorageRemovesWhatInterruptedSavesLeft) {
+    // Named as earlier builds named the temporaries of a save (process id and a count from 0), which
+    // the next run with the same process id would have met.
+    const std::string pid = std::to_string(::getpid());
+    for (const char* count : {"0", "1"}) put(storageDir() / (".Brackenfold_Zorbinth.tmp-" + pid + "-" + count), "cut");
+    put(storageDir() / "Brackenfold_Zorbinth", "whole");
+    rt::TraceCapture trace;
+    OFileSystem::init<OFileSystemANDROID>();
+    EXPECT_TRUE(trace.contains("removed 2 temporary files of interrupted saves"));
+    EXPECT_EQ(rt::files::list(rt::FileRoot::Storage, ""), std::vector<std::string>{"Brackenfold_Zorbinth"});
+    EXPECT_TRUE(OFileSystem::saveFile("Brackenfold_Zorbinth", OFileSystem::DATATYPE_STRING, "new"));
 }
 
 TEST_F(StorageRoots, KeepsTheFirstBackEndChosen) {

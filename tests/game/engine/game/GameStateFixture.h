@@ -62,6 +62,24 @@ protected:
         OGlobal::Rescale(scratch);
     }
 
+    // Runs the operations the screens use; none may fail on any tree.
+    static void exercise(OCGame& game) {
+        game.prPlayerNames();
+        game.prScore();
+        game.prSysLang();
+        game.addCounter();
+        game.isShowPlayHaven();
+        for (int row = 0; row < 6; ++row) {
+            game.GetLocalScores(0, row);
+            game.GetPersonalScores(0, row);
+        }
+        game.NextLevel();
+        game.AddScoreInTable(15);
+        game.DeletePlayer("BOB");
+        game.prPlayerName("ALICE");
+        game.prPlayersData();
+    }
+
     std::filesystem::path saveFile() const { return storageDir() / kSaveName; }
     rt::Bytes savedBytes() const {
         std::string content = contentOf(saveFile());

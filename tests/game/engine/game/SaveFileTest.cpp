@@ -1,11 +1,10 @@
-#include <map>
 #include <random>
-#include <unordered_set>
 
 #include "GameStateFixture.h"
 #include "engine/game/SaveFile.h"
 #include "rt/Trace.h"
 #include "rt/Zlib.h"
+#include "support/MemoryStorage.h"
 #include "support/ValueGraph.h"
 
 using rt::Value;
@@ -45,66 +44,7 @@ protected:
     }
 
     std::filesystem::path badFile() const { return storageDir() / (std::string(kSaveName) + ".bad"); }
-
-    // Runs the operations the screens use; none may fail on any tree.
-    static void exercise(OCGame& game) {
-        game.prPlayerNames();
-        game.prScore();
-        game.prSysLang();
-        game.addCounter();
-        game.isShowPlayHaven();
-        for (int row = 0; row < 6; ++row) {
-            game.GetLocalScores(0, row);
-            game.GetPersonalScores(0, row);
-        }
-        game.NextLevel();
-        game.AddScoreInTable(15);
-        game.DeletePlayer("BOB");
-        game.prPlayerName("ALICE");
-        game.prPlayersData();
-    }
 };
-
-// A storage back end in memory, for runs of many saves that need no disk.
-class MemoryStorage final : public OFileSystem {
-public:
-    static inline std::map<std::string, Value, std::less<>> files;
-
-protected:
-    bool _saveFile(std::string_view name, std::string_view, const Value& value) override {
-        files.insert_or_assign(std::string(name), value);
-        return true;
-    }
-    Value _readFile(std::string_view name, std::string_view) override {
-        auto found = files.find(name);
-        return found == files.end() ? Value(nullptr) : found->second;
-    }
-};
-
-bool hasCycle(const Value& value, std::unordered_set<const void*>& open, std::unordered_set<const void*>& done) {
-    const void* node = value.isArray() ? static_cast<const void*>(value.arrayRef().get())
-                       : value.isObject() ? static_cast<const void*>(value.objectRef().get())
-                                          : nullptr;
-    if (!node || done.contains(node)) return false;
-    if (!open.insert(node).second) return true;
-    std::vector<Value> children;
-    if (value.isArray()) {
-        children = value.asArray().items;
-        for (const auto& [name, member] : value.asArray().named) children.push_back(member);
-    } else {
-        for (const auto& [name, member] : value.asObject().members) children.push_back(member);
-    }
-    for (const auto& child : children)
-        if (hasCycle(child, open, done)) return true;
-    open.erase(node);
-    done.insert(node);
-    return false;
-}
-
-bool hasCycle(const Value& value) {
-    std::unordered_set<const void*> open, done;
-    return hasCycle(value, open, done);
-}
 
 }  // namespace
 
@@ -196,6 +136,7 @@ TEST_F(SaveFileTest, StartsAFreshTreeAndKeepsAnUnreadableSaveBesideIt) {
         {"another class", *rt::amf3::write(OScoreParams("ALICE").value())},
         {"a member without a name", {0x0A, 0x1B, 0x17, 'O', 'C', 'a', 'c', 'h', 'e', 'C', 'l', 'a', 's', 's', 0x01, 0x04, 0x01, 0x01}},
         {"a cut zlib stream", rt::Bytes(compressed.begin(), compressed.end() - 8)},
+        {"a tree that holds itself", {0x0A, 0x0B, 0x17, 'O', 'C', 'a', 'c', 'h', 'e', 'C', 'l', 'a', 's', 's', 0x03, 'x', 0x0A, 0x00, 0x01}},
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
@@ -213,6 +154,37 @@ TEST_F(SaveFileTest, StartsAFreshTreeAndKeepsAnUnreadableSaveBesideIt) {
         EXPECT_TRUE(SaveFile::Decode(savedBytes()));
         EXPECT_EQ(contentOf(badFile()), std::string(bytes.begin(), bytes.end()));
     }
+}
+
+TEST_F(SaveFileTest, KeepsTheLastThreeUnreadableSavesTheNewestUnderThePlainName) {
+    const std::string saves[] = {"first", "second", "third", "fourth"};
+    for (const auto& bytes : saves) {
+        put(saveFile(), bytes);
+        start()->prPlayerName("ALICE");  // a save over the unreadable one
+    }
+    EXPECT_EQ(contentOf(badFile()), "fourth");
+    EXPECT_EQ(contentOf(storageDir() / (std::string(kSaveName) + ".bad.1")), "third");
+    EXPECT_EQ(contentOf(storageDir() / (std::string(kSaveName) + ".bad.2")), "second");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(storageDir()), {}), 4);
+}
+
+TEST_F(SaveFileTest, ALinkedSaveIsNotFollowedButTraced) {
+    start()->prPlayerName("ALICE");
+    std::filesystem::rename(saveFile(), base() / "dotfiles-save");
+    std::filesystem::create_symlink(base() / "dotfiles-save", saveFile());
+    rt::TraceCapture trace;
+    EXPECT_EQ(start()->prPlayerName(), "");
+    EXPECT_TRUE(trace.contains("Error in read File: Brackenfold_Zorbinth (a symbolic link, not followed)"));
+}
+
+TEST_F(SaveFileTest, LoadsAndSavesInAStorageDirectoryReachedThroughALink) {
+    std::filesystem::create_directory_symlink(storageDir(), base() / "linked-storage");
+    rt::files::setRoots(appDir(), base() / "linked-storage");
+    OFileSystem::reset();
+    OFileSystem::init<OFileSystemANDROID>();
+    start()->prPlayerName("ALICE");
+    EXPECT_TRUE(std::filesystem::is_regular_file(saveFile()));
+    EXPECT_EQ(start()->prPlayerName(), "ALICE");
 }
 
 TEST_F(SaveFileTest, CountsPlayerPartsOfTheWrongTypeAsAbsent) {
@@ -268,7 +240,6 @@ TEST_F(SaveFileTest, SurvivesDamagedSaves) {
     OFileSystem::reset();
     OFileSystem::init<MemoryStorage>();
     std::mt19937 random(2024);
-    int used = 0;
     for (int round = 0; round < 300; ++round) {
         rt::Bytes damaged = whole;
         for (int change = 0; change <= round % 3; ++change) {
@@ -276,11 +247,9 @@ TEST_F(SaveFileTest, SurvivesDamagedSaves) {
             if (round % 7 == 0) damaged.resize(at + 1);
             else damaged[at] = static_cast<std::uint8_t>(random());
         }
-        if (auto tree = rt::amf3::read(damaged); tree && hasCycle(*tree)) {
-            breakCycles(*tree);  // a cycle held by the game state would outlive the test
-            continue;
+        if (auto tree = rt::amf3::read(damaged)) {
+            ASSERT_FALSE(hasCycle(*tree)) << "round " << round;
         }
-        ++used;
         MemoryStorage::files = {{kSaveName, Value::bytes(damaged)}};
         rt::TraceCapture quiet;
         auto game = start();
@@ -289,5 +258,4 @@ TEST_F(SaveFileTest, SurvivesDamagedSaves) {
         EXPECT_TRUE(SaveFile::Decode(MemoryStorage::files.at(kSaveName).asBytes())) << "round " << round;
     }
     MemoryStorage::files.clear();
-    EXPECT_GT(used, 250);
 }
