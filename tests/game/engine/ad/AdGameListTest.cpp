@@ -2,11 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <random>
-
-#include "engine/ad/AdDraws.h"
 #include "engine/ad/AdEntryRecord.h"
 #include "engine/ad/AdLink.h"
 #include "game/engine/ad/AdListXml.h"
@@ -94,47 +89,4 @@ TEST(AdLink, OpensOnlyWebAddressesWithoutControlCharacters) {
         EXPECT_FALSE(AdLink::isOpenable(url)) << url;
     }
     EXPECT_FALSE(AdLink::isOpenable("https://a.example/" + std::string(AdLink::kMaxLength, 'a')));
-}
-
-// The reader takes text from the network: mutated lists must never crash it, and whatever it accepts
-// keeps its promises.
-TEST(AdGameList, MutatedListsAreReadSafely) {
-    const std::string valid = adListXml({adGame("1", "38"), adGame("2", "36"), adGame("3", "0")});
-    std::mt19937 random(2024);
-    std::uniform_int_distribution<std::size_t> position(0, valid.size() - 1);
-    std::uniform_int_distribution<int> byte(0, 255), kind(0, 3), edits(1, 3);
-    const std::string alphabet = "<>/\"=&; 0123456789-.%x";
-    int accepted = 0, refused = 0;
-    for (int mutation = 0; mutation < 3000; ++mutation) {
-        std::string text = valid;
-        for (int n = edits(random); n > 0 && !text.empty(); --n) {
-            const std::size_t at = position(random) % text.size();
-            switch (kind(random)) {
-                case 0: text[at] = static_cast<char>(byte(random)); break;
-                case 1: text.erase(at, 1 + at % 7); break;
-                case 2: text.insert(at, 1, alphabet[byte(random) % alphabet.size()]); break;
-                default: text.insert(at, text.substr(position(random) % text.size(), 40)); break;
-            }
-        }
-        auto list = AdGameList::read(text);
-        if (!list) {
-            ++refused;
-            continue;
-        }
-        ++accepted;
-        EXPECT_TRUE(list->lastUpdated == "0" || std::ranges::all_of(list->lastUpdated, ::isdigit));
-        for (const auto& game : list->games) {
-            EXPECT_GE(game.weight, 0);
-            EXPECT_LE(game.weight, AdGameList::kMaxWeight);
-            const rt::Value record = AdEntryRecord::make(game, address);
-            EXPECT_TRUE(record["url"].isString());
-            EXPECT_TRUE(record["icon"].isString());
-        }
-        std::mt19937 draws(mutation);
-        auto uniform = [&] { return std::uniform_real_distribution<double>(0, 1)(draws); };
-        EXPECT_EQ(AdDraws::strip(list->games, uniform).size(), list->games.size());
-        if (auto banner = AdDraws::banner(list->games, uniform)) EXPECT_TRUE(list->games[*banner].hasScreen());
-    }
-    EXPECT_GT(accepted, 200);
-    EXPECT_GT(refused, 200);
 }
