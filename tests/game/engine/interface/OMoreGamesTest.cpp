@@ -20,6 +20,7 @@
 #include "rt/Sprite.h"
 #include "rt/Stage.h"
 #include "rt/TextField.h"
+#include "rt/Trace.h"
 #include "rt/UrlOpener.h"
 #include "rt/Xml.h"
 #include "support/AdServer.h"
@@ -330,4 +331,22 @@ TEST_F(MoreGamesWindow, SnapshotsOfBothForms) {
         ASSERT_TRUE(host->writeSnapshot(std::string(ZORBINTH_ARTEFACTS_DIR) + "/" + name));
         window->Free();
     }
+}
+
+TEST_F(MoreGamesWindow, WhenNoStripIconArrivesOnlyTheBackgroundAndTheCloseButtonShow) {
+    put(appDir() / "ad/5/list.xml", adListXml({adGame("1"), adGame("2")}));  // no pictures shipped
+    startService();
+    rt::TraceCapture trace;
+    host = std::make_unique<rt::HeadlessHost>(800, 600);
+    OGlobal::prStage(host->application().stagePointer());
+    int requests = 0;
+    window = New<OMoreGames>("Vandrel Numbers", [&] { ++requests; });
+    host->stage().addChild(window);
+    ASSERT_TRUE(await([&] { return trace.contains("[OWMoreGames] ERROR: Ошибка загрузки иконки: app:/ad/5/21.jpg"); }));
+    host->runFrames(10);
+    EXPECT_FALSE(window->panelShown());
+    EXPECT_TRUE(trace.contains("[OWMoreGames] ERROR: Ошибка загрузки иконки: icons/256.png"));  // not shipped here
+    host->click({770, 30});
+    host->runFrames(2);
+    EXPECT_EQ(requests, 1);
 }
