@@ -85,7 +85,10 @@ std::shared_ptr<rt::Bitmap> smoothedPicture(const std::shared_ptr<rt::BitmapData
 OMoreGames::OMoreGames(std::string gameName, CloseRequest requestClose)
     : OWindow(rt::Value::array()), iGameName(std::move(gameName)), iRequestClose(std::move(requestClose)) {}
 
-OMoreGames::~OMoreGames() { StopFollowing(); }
+OMoreGames::~OMoreGames() {
+    StopFollowing();
+    StopListeningForKeys();
+}
 
 std::shared_ptr<rt::DisplayObjectContainer> OMoreGames::Art(std::string_view name) const {
     std::string className = "OMoreGames_" + std::string(name);
@@ -100,11 +103,12 @@ void OMoreGames::Init() {
     if (const auto& stage = OGlobal::prStage()) {
         iStageWidth = stage->stageWidth();
         iStageHeight = stage->stageHeight();
-        iKeyListener = stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& event) {
+        auto onKey = [this](rt::Event& event) {
             if (event.as<rt::KeyboardEvent>()->keyCode() != rt::Keyboard::BACK) return;
-            event.preventDefault();
+            event.preventDefault();  // the window takes the Back key: the application stays
             Close();
-        });
+        };
+        iKeyListener = {stage, stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, onKey)};
     }
     const bool landscape = iStageWidth > iStageHeight;
     iOrientation = landscape ? ASPECT_RATIO_LANDSCAPE : ASPECT_RATIO_PORTRAIT;
@@ -315,15 +319,19 @@ void OMoreGames::startMagic() {
 // Draws the cells into one bitmap at the window scale and puts it in their place, so that a page turn
 // moves one picture.
 void OMoreGames::Flatten() {
-    const rt::Rectangle box = iStrip->getBounds(iStrip.get());
-    if (box.width <= 0 || box.height <= 0) return;
+    rt::Rectangle box;
+    for (const auto& cell : iStrip->children()) box = box.unionWith(cell->getBounds(iStrip.get()));
     const int width = static_cast<int>(std::ceil(box.width * iScale + 2 * filterX));
     const int height = static_cast<int>(std::ceil(box.height * iScale + 2 * filterY));
+    // A strip too long for one bitmap keeps its cells.
+    if (box.isEmpty() || width > rt::BitmapData::MAX_SIDE || long(width) * height > rt::BitmapData::MAX_PIXELS) return;
     auto pixels = std::make_shared<rt::BitmapData>(width, height, true, 0);
     rt::BitmapData::DrawOptions options;
     options.matrix = rt::Matrix{iScale, 0, 0, iScale, filterX - box.x * iScale, filterY - box.y * iScale};
     options.smoothing = true;
+    iStrip->setMask(nullptr);  // the mask lies where the strip stands, not where it is drawn
     pixels->draw(*iStrip, options);
+    iStrip->setMask(iStripMask);
     iStrip->removeChildren();
     auto picture = std::make_shared<rt::Bitmap>(pixels, rt::PixelSnapping::Auto, true);
     picture->setScale(1 / iScale);
@@ -435,15 +443,19 @@ void OMoreGames::Close() {
 }
 
 void OMoreGames::StopFollowing() {
-    for (auto& [dispatcher, id] : iStageListeners) {
-        if (auto alive = dispatcher.lock()) alive->removeEventListener(id);
-    }
+    for (auto& listener : iStageListeners) Forget(listener);
     iStageListeners.clear();
 }
 
+void OMoreGames::StopListeningForKeys() { Forget(iKeyListener); }
+
+void OMoreGames::Forget(StageListener& listener) {
+    if (auto stage = listener.first.lock()) stage->removeEventListener(listener.second);
+    listener = {};
+}
+
 void OMoreGames::Free() {
-    if (const auto& stage = OGlobal::prStage(); stage && iKeyListener != 0) stage->removeEventListener(iKeyListener);
-    iKeyListener = 0;
+    StopListeningForKeys();
     StopFollowing();
     if (iTween) iTween->stop();
     iTween.reset();

@@ -96,7 +96,11 @@ private:
     void ShowPage(int page, bool animate);
     void BuildDots();
     void Close();
+    // The listeners the window keeps on the stage: the Back key, and the finger while it drags.
+    using StageListener = std::pair<std::weak_ptr<rt::EventDispatcher>, std::uint64_t>;
     void StopFollowing();
+    void StopListeningForKeys();
+    static void Forget(StageListener& listener);
 
     std::string iGameName;
     CloseRequest iRequestClose;
@@ -136,6 +140,6 @@ private:
     std::shared_ptr<rt::PictureLoader> iBannerLoader;
     std::vector<std::shared_ptr<rt::PictureLoader>> iIconLoaders;
     std::unique_ptr<rt::Tween> iTween;
-    std::vector<std::pair<std::weak_ptr<rt::EventDispatcher>, std::uint64_t>> iStageListeners;
-    std::uint64_t iKeyListener = 0;
+    std::vector<StageListener> iStageListeners;
+    StageListener iKeyListener;
 };

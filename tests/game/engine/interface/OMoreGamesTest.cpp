@@ -329,6 +329,10 @@ TEST_F(MoreGamesWindow, SnapshotsOfBothForms) {
                                        std::tuple{720, 1280, "more-games-portrait.png"}}) {
         open(width, height);
         ASSERT_TRUE(host->writeSnapshot(std::string(ZORBINTH_ARTEFACTS_DIR) + "/" + name));
+        if (width > height) {
+            drag(onStrip(300), -100);
+            ASSERT_TRUE(host->writeSnapshot(ZORBINTH_ARTEFACTS_DIR "/more-games-landscape-second-page.png"));
+        }
         window->Free();
     }
 }
