@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "InkContrast.h"
+#include "InkCoverage.h"
 #include "InkRecord.h"
 #include "LevelArtFiles.h"
 #include "MaskSvg.h"
@@ -25,6 +27,19 @@ Problems checkItemRows(const std::vector<LevelItemRow>& rows);
 Problems checkMaskShapes(const std::vector<LevelItemRow>& rows, const MaskFile& mask, PictureSize picture);
 // Every row's number drawn once under its own shape, and no other number drawn anywhere.
 Problems checkInk(const std::vector<LevelItemRow>& rows, const std::vector<InkEntry>& ink, const MaskFile& mask);
+
+// How much a hidden number may stand out of its picture: its salience (InkContrast) between 3 and 7.
+// At 3 a patient eye finds a number at full zoom, even in busy parts of a picture; numbers that
+// vanish into grass and hedges measure 1.5 and less. Above 7 a number shows at first glance: dark
+// bold numbers that a player sees at once measure 15 and more. A middling number (600 px of ink)
+// thus stands out of its surroundings' own texture by 3 to 7 (CIELAB), a small one by more, a large
+// one by less. The demo's numbers are meant to be seen at once and have no upper bound.
+inline constexpr ContrastBand hiddenNumberContrast{4.5, 10};
+inline constexpr ContrastBand demoNumberContrast{4.5, 1e9};
+
+// Every number's contrast, measured in the finished picture, inside the band.
+Problems checkContrast(const std::vector<InkEntry>& ink, const MaskFile& mask, cairo_surface_t* picture,
+                       cairo_surface_t* bare, const InkCoverage& coverage, ContrastBand band);
 
 // The size in a PNG file's header; zero when it is not a PNG.
 PictureSize pngSize(const std::filesystem::path& file);
