@@ -28,12 +28,13 @@ Problems checkMaskShapes(const std::vector<LevelItemRow>& rows, const MaskFile& 
 // Every row's number drawn once under its own shape, and no other number drawn anywhere.
 Problems checkInk(const std::vector<LevelItemRow>& rows, const std::vector<InkEntry>& ink, const MaskFile& mask);
 
-// How much a hidden number may stand out of its picture: its salience (InkContrast) between 3 and 7.
-// At 3 a patient eye finds a number at full zoom, even in busy parts of a picture; numbers that
-// vanish into grass and hedges measure 1.5 and less. Above 7 a number shows at first glance: dark
-// bold numbers that a player sees at once measure 15 and more. A middling number (600 px of ink)
-// thus stands out of its surroundings' own texture by 3 to 7 (CIELAB), a small one by more, a large
-// one by less. The demo's numbers are meant to be seen at once and have no upper bound.
+// How much a hidden number may stand out of its picture: its salience (InkContrast) between 4.5 and
+// 10. Below 4.5 a number in a busy part of a picture (grass, ferns, hedges) is lost even at full
+// zoom, and a number left unpainted measures 0. Above 10 a number shows at first glance: painted
+// at full strength, so that a player sees them at once, the forest's numbers measure 9 to 50. A
+// middling number (600 px of ink) thus adds 4.5 to 10 to what its place shows by itself, a small
+// one more, a large one less. The demo's numbers are meant to be seen at once and have no upper
+// bound.
 inline constexpr ContrastBand hiddenNumberContrast{4.5, 10};
 inline constexpr ContrastBand demoNumberContrast{4.5, 1e9};
 
