@@ -71,7 +71,7 @@ struct UI {
     // Shared with the rating server; empty in this build (RatingServerSettings).
     static std::string sGameSecureCode();
     static constexpr const char* strGameName = "Vandrel Numbers";
-    static constexpr const char* strSite = "GAMES.EXAMPLE.COM";
+    static constexpr const char* strSite = "EXAMPLE.COM";
     static constexpr const char* sZone = "Zorbinth";
     static constexpr const char* sServer = "portal.example.com";
     static constexpr const char* sDomain = "example.com";

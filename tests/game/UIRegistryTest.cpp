@@ -36,6 +36,7 @@ class Registry : public GameStateFixture {
 protected:
     void SetUp() override {
         GameStateFixture::SetUp();
+        rt::files::setRoots(ZORBINTH_DATA_DIR, storageDir());
         rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts");
         UI::Reset();
         OSound::PlayListClear();
