@@ -78,7 +78,7 @@ void BuildPlayers(Tables& tables) {
                List({Frame(500, 320), Header(460, 50, TITLE, Text("strNewPlayer"), 20, 15),
                      Header(460, 30, LINE, Text("strEnterName"), 20, 75),
                      Header(460, 22, "aqua1", Text("strEnterNameLat"), 20, 110),
-                     InputText(440, 60, LINE, "brack", "60,0.6,1", 11, 30, 145, {.name = "iName"}),
+                     InputText(440, 60, LINE, "brack", List({60, 0.6, 1}), 11, 30, 145, {.name = "iName"}),
                      TextButton(200, 60, "yellow", 30, Text("strAccept"), 45, 235, {.name = "iAccept"}),
                      TextButton(200, 60, "aqua", 30, Text("strCancel"), 255, 235, {.name = "iCancel"})}));
 }
@@ -150,7 +150,7 @@ void BuildCloseApp(Tables& tables) {
     const rt::Value& pages = tables.Put("OWCloseAppCounterElement", DigitPages(40, 50, Red));
     const rt::Value& counter =
         tables.Put("OWCloseAppCounte", DigitCounter(pages, 2, 40, 50, tables["OWGameCounterAnimator"], 100, 50));
-    tables.Put("OWCloseApp", List({Frame(700, 200), Header(700, 30, TITLE, Text("strCloseApp"), 0, 30),
+    tables.Put("OWCloseApp", List({Frame(700, 200), Header(700, 30, TITLE, Text("strCloseApp"), 0, 45),
                                    Placed(counter, 300, 120, {.name = "iCount"})}));
 }
 

@@ -49,6 +49,8 @@ protected:
         // The shipped sounds, fonts and art; the save file in the test's own folder.
         rt::files::setRoots(ZORBINTH_DATA_DIR, storageDir());
         SConfig::language = "en";
+        // Art rendered at another test's scale must not be reused.
+        OGlobal::ClearLocalCache();
         rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts");
         rt::ArtRegistry::instance().setArtDirectory(ZORBINTH_DATA_DIR "/art");
         SStrings::reset();
@@ -59,6 +61,7 @@ protected:
         UI::Init();
     }
     void TearDown() override {
+        OGlobal::ClearLocalCache();
         UI::Reset();
         OSound::PlayListClear();
         SConfig::list_language.clear();

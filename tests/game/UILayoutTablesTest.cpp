@@ -88,9 +88,12 @@ void EachRow(const rt::Value& table, const std::function<void(const rt::Value&)>
     }
 }
 
+// A GEL colour name, a hue as text, hue, saturation and brightness as one text, or (the input's text)
+// those three as numbers.
 bool IsColour(const rt::Value& cell) {
     static const Names names{"red",  "red1",  "yellow",  "yellow1",  "green", "green1", "aqua",
                              "aqua1", "blue", "blue1", "magenta", "magenta1", "white"};
+    if (cell.isArray()) return cell.asArray().size() == 3 && cell[0].isNumber() && cell[1].isNumber() && cell[2].isNumber();
     if (!cell.isString()) return false;
     const std::string& text = cell.asString();
     if (names.contains(text)) return true;
