@@ -41,7 +41,8 @@ TEST_F(LayoutSwitch, FillsEverySlotAndCopiesTheSettings) {
     EXPECT_EQ(UI::sLang, "DE");
     EXPECT_EQ(UI::sTBannerPrefix, "de/top/");
     EXPECT_TRUE(UI::sURLGame.ends_with("de/free_online/zorbinth/?g=zorbinth_de")) << UI::sURLGame;
-    EXPECT_TRUE(UI::strConnect3URL.ends_with("?url=http://portal.example.com/free_online/zorbinth/?g=zorbinth_de"))
+    EXPECT_TRUE(UI::strConnect3URL.ends_with(
+        "?url=http%3A%2F%2Fportal.example.com%2Ffree_online%2Fzorbinth%2F%3Fg%3Dzorbinth_de"))
         << UI::strConnect3URL;
     EXPECT_EQ(UI::strConnect1URL, UI::sURLGame);
     EXPECT_STREQ(UI::strConnect2URL, "https://store.example.com/search?q=pub:Brackenfold") << "never copied";

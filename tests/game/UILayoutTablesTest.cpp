@@ -1,4 +1,4 @@
-// The English tables: each window's table builds at every design scale into an owner that takes its
+// The shipped tables: each window's table builds at every design scale into an owner that takes its
 // fields, with exactly the fields the window declares, and every row uses registered colours and
 // filters, texts the text table has, and boxes wide enough for their texts in the real text layout.
 #include <cmath>
@@ -167,25 +167,27 @@ std::vector<TextBox> TextBoxes(const rt::Value& row) {
     return {};
 }
 
-class EnglishTables : public UILayoutFixture {
+// The shipped sets, each switched to as the only language.
+class ShippedTables : public UILayoutFixture, public testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override {
         UILayoutFixture::SetUp();
+        SConfig::list_language = {{"en", "", "English", GetParam()}};
         rt::TraceCapture trace;
         UI::ReInit();
         buildTrace = trace.lines();
-        set = LayoutSets::Find("UI_EN");
+        set = LayoutSets::Find(GetParam());
     }
 
     std::vector<std::string> buildTrace;
     std::shared_ptr<LayoutSet> set;
 };
 
-TEST_F(EnglishTables, EveryTextIdHasItsText) {
+TEST_P(ShippedTables, EveryTextIdHasItsText) {
     for (const std::string& line : buildTrace) ADD_FAILURE() << line;
 }
 
-TEST_F(EnglishTables, EveryWindowTableBuildsAtEveryScaleWithTheFieldsItsWindowDeclares) {
+TEST_P(ShippedTables, EveryWindowTableBuildsAtEveryScaleWithTheFieldsItsWindowDeclares) {
     for (double scale : SCALES) {
         useStage(static_cast<int>(std::lround(800 * scale)), static_cast<int>(std::lround(600 * scale)));
         OGlobal::ClearLocalCache();
@@ -208,7 +210,7 @@ TEST_F(EnglishTables, EveryWindowTableBuildsAtEveryScaleWithTheFieldsItsWindowDe
     }
 }
 
-TEST_F(EnglishTables, EveryColourAndFilterIsRegistered) {
+TEST_P(ShippedTables, EveryColourAndFilterIsRegistered) {
     Names filters{"text 18", "bpanel", "spanel", "border", "bpanel ns", "spanel ns", "border ns"};
     for (int size = 20; size <= 90; size += 10) filters.insert("text " + std::to_string(size));
     for (const auto& [name, table] : set->Tables()) {
@@ -219,7 +221,7 @@ TEST_F(EnglishTables, EveryColourAndFilterIsRegistered) {
     }
 }
 
-TEST_F(EnglishTables, EveryTextFitsItsBoxAtEveryScale) {
+TEST_P(ShippedTables, EveryTextFitsItsBoxAtEveryScale) {
     for (double scale : SCALES) {
         for (const auto& [name, table] : set->Tables()) {
             EachRow(table, [&](const rt::Value& row) {
@@ -234,7 +236,7 @@ TEST_F(EnglishTables, EveryTextFitsItsBoxAtEveryScale) {
     }
 }
 
-TEST_F(EnglishTables, TheMainMenuTakesItsColoursFromTheDefaultSet) {
+TEST_P(ShippedTables, TheMainMenuTakesItsColoursFromTheDefaultSet) {
     EXPECT_TRUE(UI::OWMenu[2][3] == LibraryDefault::OWGameNameColor());
     EXPECT_TRUE(UI::OWMenu[5][2] == LibraryDefault::OWPlayersColor());
     EXPECT_TRUE(UI::OWGame[0][3] == UI::OWGameNameColor) << "the play screen's title takes the set's own list";
@@ -242,8 +244,10 @@ TEST_F(EnglishTables, TheMainMenuTakesItsColoursFromTheDefaultSet) {
     EXPECT_EQ(LibraryDefault::OWPlayersColor().asArray().size(), 24u);
 }
 
-TEST_F(EnglishTables, ThePenaltyLabelCarriesTheMissPenalty) {
+TEST_P(ShippedTables, ThePenaltyLabelCarriesTheMissPenalty) {
     EXPECT_EQ(UI::OGInfo[0][4].toString(), "Time - 10");
 }
+
+INSTANTIATE_TEST_SUITE_P(Sets, ShippedTables, testing::Values("UI_EN", "LibraryDefault"));
 
 }  // namespace
