@@ -21,27 +21,52 @@ constexpr const char* GAME_NAME = "Vandrel Numbers!";
 std::vector<LayoutDifference> Differences() {
     const int whole = LayoutDifference::WHOLE_TABLE;
     return {
+        // The chooser's title size; its four buttons' width and x.
         {"OWChoosePlayer", 1, 2, 40},
-        {"OWChoosePlayer", 3, 1, 200}, {"OWChoosePlayer", 3, 7, 20},
-        {"OWChoosePlayer", 4, 1, 200}, {"OWChoosePlayer", 4, 7, 280},
-        {"OWChoosePlayer", 5, 1, 200}, {"OWChoosePlayer", 5, 7, 40},
-        {"OWChoosePlayer", 6, 1, 200}, {"OWChoosePlayer", 6, 7, 260},
+        {"OWChoosePlayer", 3, 1, 200},
+        {"OWChoosePlayer", 3, 7, 20},
+        {"OWChoosePlayer", 4, 1, 200},
+        {"OWChoosePlayer", 4, 7, 280},
+        {"OWChoosePlayer", 5, 1, 200},
+        {"OWChoosePlayer", 5, 7, 40},
+        {"OWChoosePlayer", 6, 1, 200},
+        {"OWChoosePlayer", 6, 7, 260},
+        // The options' frame, title, sliders (width, value box, size) and buttons (width, size, x).
         {"OWOptions", 0, 1, 720},
-        {"OWOptions", 1, 1, 600}, {"OWOptions", 1, 5, 50}, {"OWOptions", 1, 6, 30},
-        {"OWOptions", 2, 1, 710}, {"OWOptions", 2, 5, 160}, {"OWOptions", 2, 6, 32},
-        {"OWOptions", 3, 1, 710}, {"OWOptions", 3, 5, 160}, {"OWOptions", 3, 6, 32},
-        {"OWOptions", 4, 1, 600}, {"OWOptions", 4, 6, 32},
-        {"OWOptions", 5, 1, 675}, {"OWOptions", 5, 6, 32},
-        {"OWOptions", 6, 1, 200}, {"OWOptions", 6, 5, 27},
-        {"OWOptions", 7, 1, 200}, {"OWOptions", 7, 5, 27}, {"OWOptions", 7, 7, 410},
+        {"OWOptions", 1, 1, 600},
+        {"OWOptions", 1, 5, 50},
+        {"OWOptions", 1, 6, 30},
+        {"OWOptions", 2, 1, 710},
+        {"OWOptions", 2, 5, 160},
+        {"OWOptions", 2, 6, 32},
+        {"OWOptions", 3, 1, 710},
+        {"OWOptions", 3, 5, 160},
+        {"OWOptions", 3, 6, 32},
+        {"OWOptions", 4, 1, 600},
+        {"OWOptions", 4, 6, 32},
+        {"OWOptions", 5, 1, 675},
+        {"OWOptions", 5, 6, 32},
+        {"OWOptions", 6, 1, 200},
+        {"OWOptions", 6, 5, 27},
+        {"OWOptions", 7, 1, 200},
+        {"OWOptions", 7, 5, 27},
+        {"OWOptions", 7, 7, 410},
         {"OWOptions", 8, 7, 182},
         {"OWOptions", 9, 1, 720},
-        {"OWResults", 6, 1, 370}, {"OWResults", 6, 5, 25}, {"OWResults", 6, 7, 30},
-        {"OWResults", 7, 1, 370}, {"OWResults", 7, 5, 25}, {"OWResults", 7, 7, 415},
+        // The results' two buttons (width, size, x) and the rating caption's size.
+        {"OWResults", 6, 1, 370},
+        {"OWResults", 6, 5, 25},
+        {"OWResults", 6, 7, 30},
+        {"OWResults", 7, 1, 370},
+        {"OWResults", 7, 5, 25},
+        {"OWResults", 7, 7, 415},
         {"OWResultsRaiting", 0, 1, 35},
-        {"OWHighScores", 5, 1, 200}, {"OWHighScores", 6, 1, 200},
+        // The high-score buttons' width, the connect prompt's size, the level caption's and counter's x.
+        {"OWHighScores", 5, 1, 200},
+        {"OWHighScores", 6, 1, 200},
         {"OWInfoPConnect", 0, 2, 15},
-        {"OWGame", 5, 6, 635}, {"OWGame", 6, 3, 725},
+        {"OWGame", 5, 6, 635},
+        {"OWGame", 6, 3, 725},
         // Cells that the windows write over before they show them.
         {"OWHighScoresType", whole, 0, SStrings::getString("strGlobal")},
         {"OWMenu", 4, 2, 20},
@@ -81,7 +106,8 @@ std::string LibraryDefault::AreaOf(std::string_view address) {
         if (tail[i] != '/') continue;
         if (i + 1 < tail.size() && tail[i + 1] == '/') continue;
         const std::size_t end = tail.find('/', i + 1);
-        const std::string_view segment = tail.substr(i + 1, (end == std::string_view::npos ? tail.size() : end) - i - 1);
+        const std::string_view segment =
+            tail.substr(i + 1, (end == std::string_view::npos ? tail.size() : end) - i - 1);
         return segment.size() == 2 ? std::string(segment) : "";
     }
     return "";

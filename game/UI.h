@@ -52,7 +52,7 @@ struct UI {
     static constexpr int miGameMP = 21;
     static constexpr int miResultsMP = 22;
     static constexpr int miInstructions = 24;
-    static constexpr int miSSaver = 25;      // used by nothing
+    static constexpr int miSSaver = 25;       // used by nothing
     static constexpr int miLevelEditor = 26;  // used by nothing
     static constexpr int miInGameMenu = 27;
     static constexpr int miLanguage = 28;
@@ -148,11 +148,11 @@ struct UI {
         OWDeleteScoresConfirm, OWInstructionsText, OWInstrInfo1, OWInstrInfo2, OWInstrInfo3, OWInstructions,
         OWInfoPConnect, OWInfoPUserNotFound, OWInfoP, OWInfoPPlayer, OWGameConnection, OWGameNewLevel,
         OWGameGoalArray, OWGamePause, OWDemo, OWGame, OWLevelEditor, OWMoreGames, OWSSaver, OWLoadProgress,
-        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWGameNameColor, OWPlayersColor, OWColors1,
-        OWColors2, OWColors3, OWResultsColor, OWRecordColor, OWHighScoreLocal, OWHighScorePersonal,
-        OWInstructionsInfo, OWColors, OWGameNewLevelWithOpponent, OWGameNewLevelWithNoOpponent,
-        OWGameNewLevelWithHoutOpponent, OWGameGoal, OWGameScoreElement, OWGameScoreElementO,
-        OWGameTimeElement, OWGameLevelElement, OWGameP, OWGameCL, OWGameNCL, OWGameLoadLevelElement;
+        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWGameNameColor, OWPlayersColor, OWColors1, OWColors2,
+        OWColors3, OWResultsColor, OWRecordColor, OWHighScoreLocal, OWHighScorePersonal, OWInstructionsInfo,
+        OWColors, OWGameNewLevelWithOpponent, OWGameNewLevelWithNoOpponent, OWGameNewLevelWithHoutOpponent,
+        OWGameGoal, OWGameScoreElement, OWGameScoreElementO, OWGameTimeElement, OWGameLevelElement, OWGameP,
+        OWGameCL, OWGameNCL, OWGameLoadLevelElement;
     // The tables that a switch copies one by one, whatever the set holds.
     static inline rt::Value OGNumberCounterElement, OGFind, OGNumberCounterElementO, OGFindO, OGTimer, OGInfo;
 

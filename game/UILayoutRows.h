@@ -45,7 +45,8 @@ rt::Value TextButton(double w, double h, rt::Value colour, double size, rt::Valu
                      Bind bind = {});
 rt::Value InvisibleButton(double w, double h, double x, double y, Bind bind = {});
 // Normal, pointed-at and pressed art.
-rt::Value ImageButton(double w, double h, rt::Value colour, rt::Value arts, double x, double y, Bind bind = {});
+rt::Value ImageButton(double w, double h, rt::Value colour, rt::Value arts, double x, double y,
+                      Bind bind = {});
 rt::Value FramedImageButtonGel(double w, double h, rt::Value colour, rt::Value arts, double x, double y,
                                bool framed, Bind bind = {});
 
@@ -55,7 +56,8 @@ rt::Value InputText(double w, double h, rt::Value border, rt::Value text, rt::Va
 rt::Value ListBoxText(double w, double h, rt::Value colour, rt::Value textColour, int count, rt::Value values,
                       double x, double y, Bind bind = {});
 rt::Value HSlider(double w, double h, rt::Value colour, bool framed, double slotWidth, double size,
-                  rt::Value valueColour, rt::Value caption, rt::Value values, double x, double y, Bind bind = {});
+                  rt::Value valueColour, rt::Value caption, rt::Value values, double x, double y,
+                  Bind bind = {});
 
 // Groups, placed specs and widgets.
 rt::Value Group(rt::Value rows, rt::Value animators, double x, double y, Bind bind = {});
