@@ -10,7 +10,7 @@
 // state to the support system, and puts "music.mp3" in the music play list. It loads no text.
 //
 // The active table slots stay null until the first ReInit, which fills every one of them from the
-// current language's layout set (UILayoutSets.h). A slot then holds the set's own table, not a copy:
+// current language's layout set (UILayoutSet.h). A slot then holds the set's own table, not a copy:
 // a window that writes a cell through UI::OWHighScoreLocal writes it into the set's table, where the
 // rows the high-scores window builds read it.
 //
@@ -166,7 +166,7 @@ struct UI {
     // Runs the registry's initialisation once; later calls do nothing.
     static void Init();
     static bool IsInit() { return initialised_; }
-    // Makes SConfig::language's texts and layout set active (UILayoutSets.h).
+    // Makes SConfig::language's texts and layout set active (UILayoutSet.h).
     static void ReInit();
 
     // Drops the services and empties the slots, so that a test can initialise again.

@@ -26,10 +26,6 @@ rt::Value Row(std::initializer_list<rt::Value> cells, const Bind& bind) {
 rt::Value Text(std::string_view id) { return SStrings::getString(id); }
 rt::Value List(std::initializer_list<rt::Value> items) { return rt::Value::array(items); }
 
-void Append(rt::Value& rows, const rt::Value& more) {
-    for (const rt::Value& row : more.asArray().items) rows.asArray().push(row);
-}
-
 rt::Value Header(double w, double h, rt::Value colour, rt::Value text, double x, double y, Bind bind) {
     return Row({GL::Header(), w, h, colour, text, x, y}, bind);
 }
@@ -116,18 +112,16 @@ rt::Value CounterSpec(rt::Value digitRows, double w, double h, rt::Value animato
     return rt::Value::array({OInterface::OCounterMake(), digitRows, w, h, animators});
 }
 
-rt::Value DigitPages(double pageW, double pageH, rt::Value (*colourOf)(std::string_view digit)) {
+rt::Value ColouredDigitPages(double pageW, double pageH,
+                             const std::function<rt::Value(std::string_view digit)>& colourOf) {
     rt::Value pages = rt::Value::array();
     for (const char* digit : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
         pages.asArray().push(Header(pageW, pageH, colourOf(digit), digit, 0, 0, {.visible = false}));
     return pages;
 }
 
-rt::Value DigitPages(double pageW, double pageH, rt::Value colour) {
-    rt::Value pages = rt::Value::array();
-    for (const char* digit : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-        pages.asArray().push(Header(pageW, pageH, colour, digit, 0, 0, {.visible = false}));
-    return pages;
+rt::Value DigitPages(double pageW, double pageH, const rt::Value& colour) {
+    return ColouredDigitPages(pageW, pageH, [&colour](std::string_view) { return colour; });
 }
 
 rt::Value DigitCounter(const rt::Value& pages, int digits, double pageW, double pageH, rt::Value pageAnimator,

@@ -16,7 +16,6 @@ namespace {
 rt::Value PlayersDigitColour(std::string_view digit) {
     return digit == " " ? "0" : std::to_string(30 * (digit[0] - '0'));
 }
-rt::Value Red(std::string_view) { return "red"; }
 
 rt::Value Frame(double w, double h) { return BigFrame(w, h, FRAME_RING, FRAME_FILL, 0, 0); }
 
@@ -36,7 +35,8 @@ void BuildIntro(Tables& tables) {
 }
 
 void BuildMainMenu(Tables& tables) {
-    const rt::Value& pages = tables.Put("OWPlayersCounterElement", DigitPages(27, 30, PlayersDigitColour));
+    const rt::Value& pages =
+        tables.Put("OWPlayersCounterElement", ColouredDigitPages(27, 30, PlayersDigitColour));
     const rt::Value& counter =
         tables.Put("OWPlayersCounterF", DigitCounter(pages, 6, 27, 30, tables["OTimerAnimator"], 68, 30));
     tables.Put(
@@ -153,7 +153,7 @@ void BuildInGameMenu(Tables& tables) {
 }
 
 void BuildCloseApp(Tables& tables) {
-    const rt::Value& pages = tables.Put("OWCloseAppCounterElement", DigitPages(40, 50, Red));
+    const rt::Value& pages = tables.Put("OWCloseAppCounterElement", DigitPages(40, 50, "red"));
     const rt::Value& counter = tables.Put(
         "OWCloseAppCounte", DigitCounter(pages, 2, 40, 50, tables["OWGameCounterAnimator"], 100, 50));
     tables.Put("OWCloseApp", List({Frame(700, 200), Header(700, 30, TITLE, Text("strCloseApp"), 0, 45),
