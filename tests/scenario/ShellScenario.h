@@ -130,6 +130,7 @@ protected:
         SConfig::list_language.clear();
         Zorbinth::musicStartPlay = false;
         OSupportSystem::autoShowMoreGames = true;
+        OSupportSystem::setRateConfiguration({});
         OGlobal::Unlock();
         OGlobal::ClearLocalCache();
         OGlobal::prStage(nullptr);
@@ -138,6 +139,7 @@ protected:
         rt::ArtRegistry::instance().setArtDirectory(std::filesystem::path(ZORBINTH_DATA_DIR) / "art");
         rt::amf3::clearClassAliases();
         rt::Random::seed(7);
+        rt::Random::setFake({});
     }
 
     // A save from an earlier run with one current player.
@@ -186,6 +188,9 @@ protected:
         ASSERT_TRUE(RunUntilApplication());
         host_->runFrames(3);
     }
+
+    // Whether the save file holds the text (AMF 3 keeps member names and strings as UTF-8).
+    bool SaveHolds(const std::string& text) const { return contentOf(saveFile()).find(text) != std::string::npos; }
 
     Zorbinth* root() const { return preloader_ ? preloader_->application().get() : nullptr; }
     std::vector<int> stack() const { return root()->MenuItems(); }

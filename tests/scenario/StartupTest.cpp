@@ -11,6 +11,8 @@ namespace {
 
 using Loader = OSAppLoader;
 
+std::string artefact(const std::string& name) { return std::string(ZORBINTH_ARTEFACTS_DIR) + "/" + name; }
+
 std::vector<double> pieceHeights(const rt::Sprite& logo) {
     std::vector<double> heights;
     for (int group = 0; group < 2; ++group) {
@@ -32,7 +34,11 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
 
     std::int64_t wipeStart = rt::getTimer();
     ASSERT_EQ(preloader_->state(), Loader::ST_LOADING);
+    host_->writeSnapshot(artefact("logo-1-white.png"));
+    host_->runUntil(wipeStart + 500);
+    host_->writeSnapshot(artefact("logo-2-half-wiped.png"));
     while (preloader_->state() == Loader::ST_LOADING) host_->runFrames(1);
+    host_->writeSnapshot(artefact("logo-3-colour.png"));
     EXPECT_NEAR(double(rt::getTimer() - wipeStart), 1000, 17) << "the wipe";
     EXPECT_EQ(preloader_->white(), nullptr);
     EXPECT_EQ(preloader_->color()->mask(), nullptr) << "the colour logo shows whole";
@@ -41,6 +47,8 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
     EXPECT_EQ(resting.size(), 16u + 13u);
     while (pieceHeights(*preloader_->color()) == resting) host_->runFrames(1);
     EXPECT_NEAR(double(rt::getTimer() - wipeStart), 2000 + 2 * 17, 17) << "the fall starts 2000 ms after the wipe";
+    host_->runFrames(12);
+    host_->writeSnapshot(artefact("logo-4-falling.png"));
     EXPECT_EQ(root(), nullptr);
 
     ASSERT_TRUE(RunUntilApplication());
