@@ -172,6 +172,7 @@ protected:
                 rating_ = std::make_shared<SpyRating>();
                 UI::iMP = rating_;
             });
+            application.stage().setColor(0x1B2838);  // as the program's
             application.stage().addChild(preloader_);
         });
     }
