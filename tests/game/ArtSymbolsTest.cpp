@@ -1,6 +1,7 @@
 // The art symbols the registry binds: the drawings of the art folder and the font carrier made in code.
 // Also writes art-symbols.png, a contact sheet of the silhouettes in their gel colours at the design
-// scales 1 and 1.6 and a tiling of the background, for a person to look at.
+// scales 1 and 1.6, the pictures in their own colours and as gel silhouettes, and a tiling of the
+// background, for a person to look at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +30,18 @@ struct Silhouette {
     const char* colour;
 };
 constexpr std::array SILHOUETTES = {
-    Silhouette{"UI_OILeft", "aqua"},           Silhouette{"UI_OIRight", "aqua"},
-    Silhouette{"UI_OIDown", "aqua"},           Silhouette{"UI_OptionsBtn", "green"},
-    Silhouette{"UI_InstructionsBtn", "red1"}, Silhouette{"UI_HighScoresBtn", "magenta"},
+    Silhouette{"UI_OILeft", "aqua"},
+    Silhouette{"UI_OIRight", "aqua"},
+    Silhouette{"UI_OIUp", "aqua"},
+    Silhouette{"UI_OIDown", "aqua"},
+    Silhouette{"UI_OptionsBtn", "green"},
+    Silhouette{"UI_InstructionsBtn", "red1"},
+    Silhouette{"UI_HighScoresBtn", "magenta"},
     Silhouette{"UI_OFreeze", "blue"},
 };
+// The pictures shown in their own colours: the share buttons' and the demonstration's hand.
+constexpr std::array PICTURES = {"UI_letter_normal",   "UI_letter_pressed",   "UI_twitter_normal", "UI_twitter_pressed",
+                                 "UI_facebook_normal", "UI_facebook_pressed", "UI_lib_hand"};
 constexpr const char* BACKGROUND = "UI_OBG02";
 // The side of the documents' square canvases.
 constexpr int ARROW_SIZE = 100;
@@ -88,6 +96,7 @@ protected:
 TEST_F(ArtSymbolsTest, EverySymbolLoadsWithoutComplaintAndGivesAFreshNonEmptyInstancePerCall) {
     std::vector<const char*> names{BACKGROUND, ArtSymbols::FONT};
     for (const Silhouette& silhouette : SILHOUETTES) names.push_back(silhouette.name);
+    names.insert(names.end(), PICTURES.begin(), PICTURES.end());
     for (const char* name : names) {
         SCOPED_TRACE(name);
         rt::TraceCapture trace;
@@ -112,7 +121,7 @@ TEST_F(ArtSymbolsTest, ArrowsPointTheirWayWithTheTipAsTheThinEnd) {
         bool tipAtStart;  // left or top
     };
     for (const Arrow& arrow : {Arrow{"UI_OILeft", true, true}, Arrow{"UI_OIRight", true, false},
-                               Arrow{"UI_OIDown", false, false}}) {
+                               Arrow{"UI_OIUp", false, true}, Arrow{"UI_OIDown", false, false}}) {
         SCOPED_TRACE(arrow.name);
         auto bitmap = Render(*Instance(arrow.name), ARROW_SIZE);
         int length = arrow.horizontal ? bitmap->width() : bitmap->height();
@@ -123,17 +132,46 @@ TEST_F(ArtSymbolsTest, ArrowsPointTheirWayWithTheTipAsTheThinEnd) {
     }
 }
 
-TEST_F(ArtSymbolsTest, TheRightArrowIsTheLeftOneMirrored) {
-    auto left = Render(*Instance("UI_OILeft"), ARROW_SIZE);
-    auto right = Render(*Instance("UI_OIRight"), ARROW_SIZE);
-    int worst = 0;
-    for (int y = 0; y < left->height(); ++y) {
-        for (int x = 0; x < left->width(); ++x) {
-            worst = std::max(worst, std::abs(int(Alpha(*left, x, y)) - int(Alpha(*right, ARROW_SIZE - 1 - x, y))));
+TEST_F(ArtSymbolsTest, EachArrowIsItsOppositeMirrored) {
+    struct Pair {
+        const char *first, *second;
+        bool horizontal;
+    };
+    for (const Pair& pair : {Pair{"UI_OILeft", "UI_OIRight", true}, Pair{"UI_OIUp", "UI_OIDown", false}}) {
+        SCOPED_TRACE(pair.first);
+        auto first = Render(*Instance(pair.first), ARROW_SIZE);
+        auto second = Render(*Instance(pair.second), ARROW_SIZE);
+        int worst = 0;
+        for (int y = 0; y < ARROW_SIZE; ++y) {
+            for (int x = 0; x < ARROW_SIZE; ++x) {
+                int mx = pair.horizontal ? ARROW_SIZE - 1 - x : x, my = pair.horizontal ? y : ARROW_SIZE - 1 - y;
+                worst = std::max(worst, std::abs(int(Alpha(*first, x, y)) - int(Alpha(*second, mx, my))));
+            }
+        }
+        // Only the smoothing of edge pixels may differ between the two sides.
+        EXPECT_LE(worst, 32);
+    }
+}
+
+TEST_F(ArtSymbolsTest, TheHandPointsWithItsFingertipAtTheTouchPointAndItsBoundsAtTheOrigin) {
+    auto hand = Instance("UI_lib_hand");
+    rt::Rectangle bounds = hand->getBounds(nullptr);
+    EXPECT_EQ(bounds.x, 0);
+    EXPECT_EQ(bounds.y, 0);
+    auto bitmap = Render(*hand, static_cast<int>(std::ceil(std::max(bounds.width, bounds.height))));
+    EXPECT_EQ(Alpha(*bitmap, 240, 40), 255) << "the touch point lies on the fingertip";
+    // The fingertip is the top of the drawing: nothing lies above it but its own rounded end, which
+    // stays within a finger's width of the touch point.
+    int top = bitmap->height();
+    for (int y = 0; y < bitmap->height() && top == bitmap->height(); ++y) {
+        for (int x = 0; x < bitmap->width(); ++x) {
+            if (Alpha(*bitmap, x, y) < 128) continue;
+            top = y;
+            EXPECT_NEAR(x, 240, 30) << "the topmost ink is the fingertip's";
+            break;
         }
     }
-    // Only the smoothing of edge pixels may differ between the two sides.
-    EXPECT_LE(worst, 32);
+    EXPECT_NEAR(top, 40, 30);
 }
 
 TEST_F(ArtSymbolsTest, TheBackgroundIsAnOpaqueTileThatRepeatsWithoutASeam) {
@@ -162,25 +200,42 @@ TEST_F(ArtSymbolsTest, TheFontCarriersFirstChildIsATextFieldInTheShippedFamily) 
     EXPECT_TRUE(rt::Fonts::hasFamily(rt::Fonts::DEFAULT_FAMILY));
 }
 
-TEST_F(ArtSymbolsTest, WritesAContactSheetOfTheSilhouettesAndTheBackground) {
+TEST_F(ArtSymbolsTest, WritesAContactSheetOfTheSilhouettesThePicturesAndTheBackground) {
     constexpr double CELL = 90, BOX = 70;
-    rt::HeadlessHost host(1040, 540);
+    rt::HeadlessHost host(1200, 720);
     host.stage().setColor(0x1C2338);
     double top = 10;
-    for (double scale : {1.0, 1.6}) {
-        UseStage(static_cast<int>(800 * scale), static_cast<int>(600 * scale));
-        OGlobal::ClearLocalCache();
+    // A row of gel silhouettes fitted into BOX, one per (name, colour).
+    auto gelRow = [&](const std::vector<Silhouette>& symbols) {
         auto row = std::make_shared<rt::Sprite>();
-        for (std::size_t i = 0; i < SILHOUETTES.size(); ++i) {
-            rt::Value art = rt::Value(rt::ArtRegistry::instance().find(SILHOUETTES[i].name));
-            row->addChild(ElementRow::Build(Array({ODisplay::OBitmapSpriteFillRect(), BOX, BOX,
-                                                   Array({ODisplay::SpriteLib(), art}), "GEL", SILHOUETTES[i].colour,
-                                                   "text 60", 1, 10 + CELL * i, 0, "", 0, true})));
+        for (std::size_t i = 0; i < symbols.size(); ++i) {
+            rt::Value art = rt::Value(rt::ArtRegistry::instance().find(symbols[i].name));
+            row->addChild(ElementRow::Build(
+                Array({ODisplay::OBitmapSpriteFillRect(), BOX, BOX, Array({ODisplay::SpriteLib(), art}), "GEL",
+                       symbols[i].colour, "text 60", 1, 10 + CELL * i, 0, "", 0, true})));
         }
         row->setY(top);
         host.stage().addChild(row);
-        top += CELL * scale;
+        top += CELL * OGlobal::Scale();
+    };
+    for (double scale : {1.0, 1.6}) {
+        UseStage(static_cast<int>(800 * scale), static_cast<int>(600 * scale));
+        OGlobal::ClearLocalCache();
+        gelRow({SILHOUETTES.begin(), SILHOUETTES.end()});
     }
+    UseStage(800, 600);
+    for (std::size_t i = 0; i < PICTURES.size(); ++i) {
+        auto picture = Instance(PICTURES[i]);
+        rt::Rectangle bounds = picture->getBounds(nullptr);
+        picture->setScale(BOX / std::max(bounds.width, bounds.height));
+        picture->setX(10 + CELL * i);
+        picture->setY(top);
+        host.stage().addChild(picture);
+    }
+    top += CELL;
+    std::vector<Silhouette> pictures;
+    for (const char* name : PICTURES) pictures.push_back({name, "yellow"});
+    gelRow(pictures);
     auto tile = Render(*Instance(BACKGROUND), TILE_SIZE, false);
     for (int column = 0; column < 3; ++column) {
         for (int line = 0; line < 2; ++line) {
