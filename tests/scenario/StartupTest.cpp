@@ -65,6 +65,7 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
     EXPECT_EQ(stack(), (std::vector<int>{UI::miIntro, UI::miMenu}));
     EXPECT_EQ(current(), UI::miEnterNameFirst);
     EXPECT_TRUE(Zorbinth::musicStartPlay);
+    EXPECT_EQ(Partner::iAdRotator->language(), "de") << "the advert rotator has the session's language";
 }
 
 TEST_F(ShellScenario, AStartWithAPlayerOpensTheMainMenu) {
