@@ -1,12 +1,11 @@
 // The logo show on a logo of 20 + 30 pieces: the fall order, the hand-over once, and re-centring on a
 // resize.
-#include "OSAppLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
+#include "OSAppLoader.h"
 #include "rt/ArtRegistry.h"
 #include "rt/Bitmap.h"
 #include "rt/HeadlessHost.h"
@@ -61,7 +60,8 @@ protected:
     std::vector<rt::DisplayObject*> pieces() const {
         std::vector<rt::DisplayObject*> all;
         for (int group = 0; group < 2; ++group) {
-            auto container = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(loader_->color()->children()[group]);
+            auto container =
+                std::dynamic_pointer_cast<rt::DisplayObjectContainer>(loader_->color()->children()[group]);
             for (const auto& piece : container->children()) all.push_back(piece.get());
         }
         return all;
@@ -74,7 +74,8 @@ protected:
 TEST_F(LogoShow, PiecesAreFlattenedAndFallOneANewEachFrameGroupOneFirst) {
     host_.stage().addChild(loader_);
     auto* piece = pieces().front();
-    EXPECT_TRUE(dynamic_cast<rt::Bitmap*>(dynamic_cast<rt::DisplayObjectContainer*>(piece)->children().front().get()))
+    EXPECT_TRUE(
+        dynamic_cast<rt::Bitmap*>(dynamic_cast<rt::DisplayObjectContainer*>(piece)->children().front().get()))
         << "each piece shows one bitmap";
     while (loader_->state() != OSAppLoader::ST_REMOVE) host_.runFrames(1);
 

@@ -4,27 +4,23 @@
 
 #include "UI.h"
 #include "engine/core/OGlobal.h"
-#include "engine/display/ElementRow.h"
+#include "engine/display/ODisplay.h"
 #include "engine/interface/FieldTable.h"
-#include "rt/Sprite.h"
 
 namespace {
 
-// A spec of the full-screen rectangle at the current design scale.
+// The child specs of the hit area: one rectangle of the design area at the current scale (the table
+// was built before the scale was known).
 rt::Value fullScreenRectangle() {
-    return rt::Value::array({ElementRow::Maker([](const rt::Value&) {
-        auto rectangle = std::make_shared<rt::Sprite>();
-        rectangle->graphics().beginFill(0x000000);
-        rectangle->graphics().drawRect(0, 0, OGlobal::DESIGN_WIDTH * OGlobal::Scale(),
-                                       OGlobal::DESIGN_HEIGHT * OGlobal::Scale());
-        rectangle->graphics().endFill();
-        return rectangle;
-    })});
+    double scale = OGlobal::Scale();
+    return rt::Value::array({rt::Value::array(
+        {ODisplay::SpriteRect(), OGlobal::DESIGN_WIDTH * scale, OGlobal::DESIGN_HEIGHT * scale})});
 }
 
 rt::Value withFullScreenHit(const rt::Value& table) {
-    if (table.isArray() && table.asArray().size() > 0 && table[0].isArray() && table[0].asArray().size() > 1) {
-        table[0].asArray().set(1, rt::Value::array({fullScreenRectangle()}));
+    if (table.isArray() && table.asArray().size() > 0 && table[0].isArray() &&
+        table[0].asArray().size() > 1) {
+        table[0].asArray().set(1, fullScreenRectangle());
     }
     return table;
 }
