@@ -104,11 +104,11 @@ struct GL {
     // The fill function of the skin's lists: writes the value into the element spec's text cell.
     static void ListBoxTextElementP(const rt::Value& spec, const rt::Value& value);
     // w, h, colour, text colour, count, values, x, y: a list box of count slots of w x h in a ring of
-    // (w + 80) x (h count + 30), with the arrows UI_OIUp and UI_OIDown at its right; selection on,
+    // (w + 80) x (h count + 30), with the registry's arrows OIUp and OIDown at its right; selection on,
     // cycling off.
     static const rt::Value& ListBoxText();
     // w, h, colour, framed, slot width, size, value colour, caption, values, x, y: the caption at the
-    // left and one value between the arrows UI_OILeft ("iUp") and UI_OIRight ("iDown") at the right,
+    // left and one value between the registry's arrows OILeft ("iUp") and OIRight ("iDown") at the right,
     // the arrows size - 10 square; selection off, cycling on.
     static const rt::Value& ListBoxTextHSlider();
     // w, h, colour, framed, slot width, size, slot y, value colour, caption, caption y, values, x, y: the
@@ -130,6 +130,6 @@ struct GL {
     // The text filter of a text of that size: "text " and round(size / 10) x 10 (halves up) kept
     // within low and high.
     static std::string TextFilter(double size, int low, int high);
-    // The skin's font art.
+    // The skin's font art, the registry's OFont.
     static rt::Value Font();
 };

@@ -47,16 +47,16 @@ rt::Value TextButtonMaker(rt::Value (*face)(const rt::Value& row)) {
 rt::Value FramedFace(const rt::Value& row) {
     double size = Number(row, 5);
     const rt::Value& colour = row[3];
-    return gl::Row({ODisplay::OBitmapRoundFrameText(), row[1], row[2], TEXT_BUTTON_CORNER, TEXT_BUTTON_BORDER, gl::GEL,
-                    colour, gl::RING_FILTER, 1, colour, gl::FILL_FILTER, 1, GL::Font(), size, GL::TextSpacing(size),
-                    row[6].toString(), gl::GEL, colour, GL::TextFilter(size, gl::NO_LOW, gl::NO_HIGH), 1, 0, 0});
+    return gl::GroupedRow({{ODisplay::OBitmapRoundFrameText(), row[1], row[2], TEXT_BUTTON_CORNER, TEXT_BUTTON_BORDER},
+                           {gl::GEL, colour, gl::RING_FILTER, 1, colour, gl::FILL_FILTER, 1},
+                           {GL::Font(), size, GL::TextSpacing(size), row[6].toString()},
+                           {gl::GEL, colour, GL::TextFilter(size, gl::NO_LOW, gl::NO_HIGH), 1, 0, 0}});
 }
 
 rt::Value FramelessFace(const rt::Value& row) {
     double size = Number(row, 5);
-    return gl::Row({ODisplay::OBitmapTextInRect(), GL::Font(), size, GL::TextSpacing(size), row[6].toString(),
-                    gl::GEL, row[3], GL::TextFilter(size, FRAMELESS_FILTER_LOW, gl::NO_HIGH), 1, row[1], row[2], 0,
-                    0});
+    return gl::Row({ODisplay::OBitmapTextInRect(), GL::Font(), size, GL::TextSpacing(size), row[6].toString(), gl::GEL,
+                    row[3], GL::TextFilter(size, FRAMELESS_FILTER_LOW, gl::NO_HIGH), 1, row[1], row[2], 0, 0});
 }
 
 // Spec maker [_, art, w, h]: a container holding a new instance of the art stretched to w x h design
@@ -77,8 +77,8 @@ const rt::Value& StretchedArt() {
 // Cells w, h, text, text size, colour, [out, over, down], x, y, then for gel mode whether framed.
 std::shared_ptr<SButtonBitmap> ImageButton(const rt::Value& row, bool gel, bool framed) {
     const rt::Value& images = row[6];
-    auto button = New<SButtonBitmap>(Number(row, 1), Number(row, 2), images[0], images[1], images[2],
-                                     row[3].toString(), Number(row, 4), row[5].toString(), gel, framed);
+    auto button = New<SButtonBitmap>(Number(row, 1), Number(row, 2), images[0], images[1], images[2], row[3].toString(),
+                                     Number(row, 4), row[5].toString(), gel, framed);
     button->Pos(Number(row, 7), Number(row, 8));
     return button;
 }
@@ -120,9 +120,9 @@ const rt::Value& GL::InvisibleButton() {
 const rt::Value& GL::MakeSpriteButton() {
     static const rt::Value maker = gl::Maker([](const rt::Value& row) {
         double w = Number(row, 1), h = Number(row, 2);
-        rt::Value face = gl::Row({ODisplay::OBitmapSpriteFillRect(), w, h,
-                                  rt::Value::array({ODisplay::SpriteLib(), row[5]}), gl::GEL, row[3], row[6], row[7],
-                                  0, 0});
+        rt::Value face =
+            gl::Row({ODisplay::OBitmapSpriteFillRect(), w, h, rt::Value::array({ODisplay::SpriteLib(), row[5]}),
+                     gl::GEL, row[3], row[6], row[7], 0, 0});
         return Button(rt::Value::array({face, gl::HitRect(w, h)}), nullptr, row[8], row[9]);
     });
     return maker;
@@ -154,8 +154,8 @@ const rt::Value& GL::MakeCheckBox() {
         const rt::Value& colour = row[3];
         double markScale = std::min(w, h) * CHECK_MARK_SCALE_PER_UNIT, mark = CHECK_MARK_SIZE * markScale;
         auto markRow = [&](const rt::Value& art, const char* field) {
-            return gl::Row({ODisplay::OBitmapMake(), rt::Value::array({ODisplay::SpriteLib(), art}), markScale,
-                            gl::GEL, colour, gl::RING_FILTER, 1, (w - mark) / 2, (h - mark) / 2},
+            return gl::Row({ODisplay::OBitmapMake(), rt::Value::array({ODisplay::SpriteLib(), art}), markScale, gl::GEL,
+                            colour, gl::RING_FILTER, 1, (w - mark) / 2, (h - mark) / 2},
                            field);
         };
         rt::Value rows = rt::Value::array({

@@ -5,6 +5,7 @@
 
 #include "GL.h"
 #include "GLRows.h"
+#include "UI.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/OInterface.h"
 #include "engine/interface/elements/OInput.h"
@@ -38,9 +39,9 @@ rt::Value ElementSpec(const rt::Value& w, const rt::Value& h, const rt::Value& r
     return rt::Value::array({GL::ListBoxTextElement(), w, h, ring, "w", textColour, 0, 0});
 }
 
-rt::Value Arrow(double size, const rt::Value& colour, const rt::Value& unread, const char* art, double x, double y,
+rt::Value Arrow(double size, const rt::Value& colour, const rt::Value& unread, const char* entry, double x, double y,
                 const char* field) {
-    return gl::Row({GL::MakeSpriteButton(), size, size, colour, unread, gl::Art(art), gl::ART_FILTER, 1, x, y}, field,
+    return gl::Row({GL::MakeSpriteButton(), size, size, colour, unread, UI::Art(entry), gl::ART_FILTER, 1, x, y}, field,
                    false);
 }
 
@@ -101,12 +102,12 @@ const rt::Value& GL::ListBoxTextElement() {
         double w = Number(row, 1), h = Number(row, 2);
         double size = std::max(h - ELEMENT_TEXT_INSET, ELEMENT_TEXT_LEAST);
         rt::Value ring = rt::Value::array({ODisplay::SpriteRoundBorder(), w, h, ELEMENT_CORNER, ELEMENT_RING});
-        rt::Value text = rt::Value::array(
-            {ODisplay::SpriteTextInRect(), Font(), size, TextSpacing(size), row[4].toString(), w, h});
+        rt::Value text =
+            rt::Value::array({ODisplay::SpriteTextInRect(), Font(), size, TextSpacing(size), row[4].toString(), w, h});
         rt::Value rows = rt::Value::array({
             gl::Row({ODisplay::OBitmapMake(), ring, 1, gl::GEL, row[3], gl::RING_FILTER, 1, 0, 0}, nullptr, false),
-            gl::Row({ODisplay::OBitmapMake(), text, 1, gl::GEL, row[5], TextFilter(size, gl::NO_LOW, gl::NO_HIGH), 1,
-                     0, 0}),
+            gl::Row({ODisplay::OBitmapMake(), text, 1, gl::GEL, row[5], TextFilter(size, gl::NO_LOW, gl::NO_HIGH), 1, 0,
+                     0}),
             gl::HitRoundRect(w, h, ELEMENT_CORNER),
         });
         return gl::PlaceSnapped(New<OListBoxElement>(std::move(rows)), row[6], row[7]);
@@ -127,8 +128,8 @@ const rt::Value& GL::ListBoxText() {
         double arrowX = ringW - LIST_ARROW_RIGHT;
         rt::Value rows = rt::Value::array({
             Ring(ringW, ringH, colour),
-            Arrow(LIST_ARROW, colour, textColour, "UI_OIUp", arrowX, LIST_ARROW_TOP, "iUp"),
-            Arrow(LIST_ARROW, colour, textColour, "UI_OIDown", arrowX, ringH - LIST_ARROW_RIGHT, "iDown"),
+            Arrow(LIST_ARROW, colour, textColour, "OIUp", arrowX, LIST_ARROW_TOP, "iUp"),
+            Arrow(LIST_ARROW, colour, textColour, "OIDown", arrowX, ringH - LIST_ARROW_RIGHT, "iDown"),
         });
         std::vector<rt::Point> slots;
         for (int i = 0; i < count; ++i) slots.push_back({LIST_SLOT_INSET, i * h + LIST_SLOT_INSET});
@@ -147,9 +148,8 @@ const rt::Value& GL::ListBoxTextHSlider() {
         rt::Value rows = rt::Value::array();
         if (framed.toBoolean()) rows.asArray().push(Ring(w, h, colour));
         rows.asArray().push(CaptionRow({row[8].toString(), size, colour, SLIDER_CAPTION_X, (h - captionH) * 0.5}));
-        rows.asArray().push(
-            Arrow(arrow, colour, framed, "UI_OILeft", w - slotW - SLIDER_PREVIOUS_RIGHT, arrowY, "iUp"));
-        rows.asArray().push(Arrow(arrow, colour, framed, "UI_OIRight", w - SLIDER_NEXT_RIGHT, arrowY, "iDown"));
+        rows.asArray().push(Arrow(arrow, colour, framed, "OILeft", w - slotW - SLIDER_PREVIOUS_RIGHT, arrowY, "iUp"));
+        rows.asArray().push(Arrow(arrow, colour, framed, "OIRight", w - SLIDER_NEXT_RIGHT, arrowY, "iDown"));
         rt::Point slot{w - SLIDER_NEXT_RIGHT - slotW, (h - size) * 0.5};
         auto list = ListBox(std::move(rows), ElementSpec(slotW, size, valueColour, valueColour), {slot});
         return Finish(list, iDefTextButtonAnimators(), false, true, row[9], row[10], row[11]);
@@ -169,8 +169,8 @@ const rt::Value& GL::ListBoxTextVSlider() {
         rt::Value rows = rt::Value::array();
         if (framed.toBoolean()) rows.asArray().push(Ring(w, h, colour));
         rows.asArray().push(CaptionRow({row[9].toString(), size, colour, (w - captionW) * 0.5, Number(row, 10)}));
-        rows.asArray().push(Arrow(arrow, colour, framed, "UI_OILeft", slot.x - arrow, arrowY, "iUp"));
-        rows.asArray().push(Arrow(arrow, colour, framed, "UI_OIRight", slot.x + slotW, arrowY, "iDown"));
+        rows.asArray().push(Arrow(arrow, colour, framed, "OILeft", slot.x - arrow, arrowY, "iUp"));
+        rows.asArray().push(Arrow(arrow, colour, framed, "OIRight", slot.x + slotW, arrowY, "iDown"));
         auto list = ListBox(std::move(rows), ElementSpec(slotW, size, valueColour, valueColour), {slot});
         return Finish(list, OInterface::iDefLBButtonAnimators(), false, true, row[11], row[12], row[13]);
     });

@@ -5,12 +5,18 @@
 #include "engine/display/IDisplayObject.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/OSprite.h"
-#include "rt/ArtRegistry.h"
 #include "rt/DisplayObject.h"
 
 namespace gl {
 
 namespace {
+
+rt::Value WithTrailingCells(rt::Value row, rt::Value name, bool visible) {
+    row.asArray().push(std::move(name));
+    row.asArray().push(0);
+    row.asArray().push(visible);
+    return row;
+}
 
 rt::Value HitRow(rt::Value spec) {
     return Row({OSprite::Make(), rt::Value::array({std::move(spec)}), 0, 0}, "iHit", false);
@@ -26,11 +32,15 @@ rt::Value Maker(ElementRow::MakerFunction make) {
 }
 
 rt::Value Row(std::initializer_list<rt::Value> cells, rt::Value name, bool visible) {
-    rt::Value row = rt::Value::array(cells);
-    row.asArray().push(std::move(name));
-    row.asArray().push(0);
-    row.asArray().push(visible);
-    return row;
+    return WithTrailingCells(rt::Value::array(cells), std::move(name), visible);
+}
+
+rt::Value GroupedRow(std::initializer_list<std::initializer_list<rt::Value>> groups) {
+    rt::Value row = rt::Value::array();
+    for (const auto& group : groups) {
+        for (const rt::Value& cell : group) row.asArray().push(cell);
+    }
+    return WithTrailingCells(std::move(row), nullptr, true);
 }
 
 std::shared_ptr<rt::DisplayObject> Build(std::initializer_list<rt::Value> cells) {
@@ -54,7 +64,5 @@ rt::Value HitRoundRect(double w, double h, double corner) {
     double scale = OGlobal::Scale();
     return HitRow(rt::Value::array({ODisplay::SpriteRoundRect(), w * scale, h * scale, corner * scale}));
 }
-
-rt::Value Art(std::string_view className) { return rt::Value(rt::ArtRegistry::instance().find(className)); }
 
 }  // namespace gl

@@ -1,10 +1,9 @@
 #pragma once
 // What the skin's makers share: the look's name, reading cells, building the engine's rows they
-// are made of, placing on whole pixels, hit areas and the registry's art.
+// are made of, placing on whole pixels and hit areas.
 #include <initializer_list>
 #include <limits>
 #include <memory>
-#include <string_view>
 
 #include "engine/display/ElementRow.h"
 #include "rt/Value.h"
@@ -29,6 +28,8 @@ inline double Number(const rt::Value& row, int cell) { return row[cell].toNumber
 
 // A row of the cells, followed by the name, index 0 and the visibility.
 rt::Value Row(std::initializer_list<rt::Value> cells, rt::Value name = nullptr, bool visible = true);
+// An unnamed visible row of the cells, written in groups (one per part of a long row).
+rt::Value GroupedRow(std::initializer_list<std::initializer_list<rt::Value>> groups);
 // Builds an unnamed visible row of the cells.
 std::shared_ptr<rt::DisplayObject> Build(std::initializer_list<rt::Value> cells);
 
@@ -42,8 +43,5 @@ std::shared_ptr<rt::DisplayObject> PlaceSnapped(std::shared_ptr<rt::DisplayObjec
 // corner, in pixels of the current scale.
 rt::Value HitRect(double w, double h);
 rt::Value HitRoundRect(double w, double h, double corner);
-
-// The art class of that name, from the art registry.
-rt::Value Art(std::string_view className);
 
 }  // namespace gl

@@ -1,15 +1,16 @@
 // The skin's texts: headers, aligned texts and the titles coloured character by character.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "GL.h"
 #include "GLRows.h"
+#include "UI.h"
 #include "engine/display/ODisplay.h"
 #include "engine/interface/OIObject.h"
-#include "rt/ArtRegistry.h"
 #include "rt/Rectangle.h"
 #include "rt/TextField.h"
 #include "rt/Trace.h"
@@ -43,9 +44,10 @@ rt::Value ColourAt(const rt::Value& colours, std::size_t k) {
 }
 
 // One bitmap row per character other than a space, at the character's box in the whole text set in
-// the font art, moved right by dx: colours change per character while spaces keep their width.
+// the font art, the whole text centred in a width when one is given: colours change per character
+// while spaces keep their width.
 rt::Value CharacterRows(double size, const rt::Value& colours, const std::string& text, int filterLow,
-                        double centreWidth, bool centred) {
+                        std::optional<double> centreWidth) {
     rt::Value rows = rt::Value::array();
     double spacing = GL::TextSpacing(size);
     auto font = ODisplay::ArtObject(GL::Font());
@@ -54,7 +56,7 @@ rt::Value CharacterRows(double size, const rt::Value& colours, const std::string
         rt::trace("GL: the font art has no text field, so \"" + text + "\" shows nothing");
         return rows;
     }
-    double dx = centred ? (centreWidth - font->getBounds(font.get()).width) / 2 : 0;
+    double dx = centreWidth ? (*centreWidth - font->getBounds(font.get()).width) / 2 : 0;
     std::string filter = GL::TextFilter(size, filterLow, TEXT_FILTER_HIGH);
     std::size_t taken = 0;
     std::vector<std::string_view> characters = Characters(text);
@@ -63,8 +65,8 @@ rt::Value CharacterRows(double size, const rt::Value& colours, const std::string
         std::optional<rt::Rectangle> box = field->getCharBoundaries(static_cast<int>(i));
         if (!box) continue;
         rt::Value glyph = rt::Value::array({ODisplay::SpriteText(), GL::Font(), size, spacing, characters[i]});
-        rows.asArray().push(gl::Row({ODisplay::OBitmapMake(), glyph, 1, gl::GEL, ColourAt(colours, taken++), filter,
-                                     1, box->x + dx, box->y}));
+        rows.asArray().push(gl::Row(
+            {ODisplay::OBitmapMake(), glyph, 1, gl::GEL, ColourAt(colours, taken++), filter, 1, box->x + dx, box->y}));
     }
     return rows;
 }
@@ -78,9 +80,9 @@ std::shared_ptr<rt::DisplayObject> ColouredText(rt::Value rows, const rt::Value&
 // given, then x and y.
 std::shared_ptr<rt::DisplayObject> AlignedText(const rt::Value& row, const rt::Value& strength, int xCell) {
     double h = Number(row, 2);
-    return gl::Build({ODisplay::OBitmapTextAlign(), GL::Font(), row[3], GL::TextSpacing(h), row[5].toString(),
-                      row[6], row[7], gl::GEL, row[4], GL::TextFilter(h, ALIGNED_FILTER_LOW, TEXT_FILTER_HIGH),
-                      strength, row[1], h, gl::Snap(row[xCell]), gl::Snap(row[xCell + 1])});
+    return gl::Build({ODisplay::OBitmapTextAlign(), GL::Font(), row[3], GL::TextSpacing(h), row[5].toString(), row[6],
+                      row[7], gl::GEL, row[4], GL::TextFilter(h, ALIGNED_FILTER_LOW, TEXT_FILTER_HIGH), strength,
+                      row[1], h, gl::Snap(row[xCell]), gl::Snap(row[xCell + 1])});
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ std::string GL::TextFilter(double size, int low, int high) {
     return "text " + std::to_string(std::clamp(rounded, low, high));
 }
 
-rt::Value GL::Font() { return gl::Art("UI_OFont"); }
+rt::Value GL::Font() { return UI::Art("OFont"); }
 
 const rt::Value& GL::Header() {
     static const rt::Value maker = gl::Maker([](const rt::Value& row) {
@@ -125,7 +127,7 @@ const rt::Value& GL::TextAlignMy() {
 
 const rt::Value& GL::ColorText() {
     static const rt::Value maker = gl::Maker([](const rt::Value& row) {
-        rt::Value rows = CharacterRows(Number(row, 1), row[2], row[3].toString(), gl::NO_LOW, 0, false);
+        rt::Value rows = CharacterRows(Number(row, 1), row[2], row[3].toString(), gl::NO_LOW, std::nullopt);
         return ColouredText(std::move(rows), row[4], row[5], row[6]);
     });
     return maker;
@@ -133,8 +135,7 @@ const rt::Value& GL::ColorText() {
 
 const rt::Value& GL::ColorHeader() {
     static const rt::Value maker = gl::Maker([](const rt::Value& row) {
-        rt::Value rows =
-            CharacterRows(Number(row, 2), row[3], row[4].toString(), ALIGNED_FILTER_LOW, Number(row, 1), true);
+        rt::Value rows = CharacterRows(Number(row, 2), row[3], row[4].toString(), ALIGNED_FILTER_LOW, Number(row, 1));
         return ColouredText(std::move(rows), row[5], row[6], row[7]);
     });
     return maker;

@@ -30,14 +30,17 @@ struct Silhouette {
     const char* colour;
 };
 constexpr std::array SILHOUETTES = {
-    Silhouette{"UI_OILeft", "aqua"},           Silhouette{"UI_OIRight", "aqua"},
-    Silhouette{"UI_OIUp", "aqua"},             Silhouette{"UI_OIDown", "aqua"},
+    Silhouette{"UI_OILeft", "aqua"},
+    Silhouette{"UI_OIRight", "aqua"},
+    Silhouette{"UI_OIUp", "aqua"},
+    Silhouette{"UI_OIDown", "aqua"},
     Silhouette{"UI_OptionsBtn", "green"},
-    Silhouette{"UI_InstructionsBtn", "red1"}, Silhouette{"UI_HighScoresBtn", "magenta"},
+    Silhouette{"UI_InstructionsBtn", "red1"},
+    Silhouette{"UI_HighScoresBtn", "magenta"},
     Silhouette{"UI_OFreeze", "blue"},
 };
 // The pictures shown in their own colours: the share buttons' and the demonstration's hand.
-constexpr std::array PICTURES = {"UI_letter_normal",  "UI_letter_pressed",   "UI_twitter_normal", "UI_twitter_pressed",
+constexpr std::array PICTURES = {"UI_letter_normal",   "UI_letter_pressed",   "UI_twitter_normal", "UI_twitter_pressed",
                                  "UI_facebook_normal", "UI_facebook_pressed", "UI_lib_hand"};
 constexpr const char* BACKGROUND = "UI_OBG02";
 // The side of the documents' square canvases.
@@ -207,9 +210,9 @@ TEST_F(ArtSymbolsTest, WritesAContactSheetOfTheSilhouettesThePicturesAndTheBackg
         auto row = std::make_shared<rt::Sprite>();
         for (std::size_t i = 0; i < symbols.size(); ++i) {
             rt::Value art = rt::Value(rt::ArtRegistry::instance().find(symbols[i].name));
-            row->addChild(ElementRow::Build(Array({ODisplay::OBitmapSpriteFillRect(), BOX, BOX,
-                                                   Array({ODisplay::SpriteLib(), art}), "GEL", symbols[i].colour,
-                                                   "text 60", 1, 10 + CELL * i, 0, "", 0, true})));
+            row->addChild(ElementRow::Build(
+                Array({ODisplay::OBitmapSpriteFillRect(), BOX, BOX, Array({ODisplay::SpriteLib(), art}), "GEL",
+                       symbols[i].colour, "text 60", 1, 10 + CELL * i, 0, "", 0, true})));
         }
         row->setY(top);
         host.stage().addChild(row);
