@@ -42,6 +42,16 @@ protected:
     }
 };
 
+// A shipped language and the layout set its configuration row names.
+struct ShippedLanguage {
+    const char* id;
+    const char* set;
+};
+inline const ShippedLanguage SHIPPED_LANGUAGES[] = {{"en", "UI_EN"}, {"de", "UI_DE"},          {"fr", "UI_FR"},
+                                                    {"ru", "UI_RU"}, {"uk", "LibraryDefault"}, {"es", "LibraryDefault"}};
+// Names parameterised tests by their language.
+inline std::string LanguageName(const testing::TestParamInfo<ShippedLanguage>& info) { return info.param.id; }
+
 class UILayoutFixture : public GameStateFixture {
 protected:
     void SetUp() override {
@@ -81,6 +91,16 @@ protected:
         rt::xml::setKeepWhitespace(keeps);
         EXPECT_TRUE(document) << language;
         return document ? *document : rt::XmlNode();
+    }
+
+    // Makes the language current with only its own texts in the text table, so that an id its file
+    // lacks shows, and switches to its set.
+    static void SwitchToOnly(const ShippedLanguage& language) {
+        SStrings::reset();
+        SStrings::AddStrings(Texts(language.id));
+        SConfig::list_language = {{language.id, "", language.id, language.set}};
+        SConfig::language = language.id;
+        UI::ReInit();
     }
 
     static std::shared_ptr<AnyOwner> Build(const rt::Value& table) { return New<AnyOwner>(table); }
