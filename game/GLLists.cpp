@@ -25,10 +25,11 @@ constexpr double ELEMENT_CORNER = 12, ELEMENT_RING = 6, ELEMENT_TEXT_INSET = 10,
 // The input line: its field is this much smaller than the frame, lies at (5, 8) in it and has a font
 // this much smaller than the frame's height.
 constexpr double INPUT_FIELD_INSET = 10, INPUT_FIELD_X = 5, INPUT_FIELD_Y = 8, INPUT_FONT_INSET = 30;
-// The list box: the ring around the slots is this much wider and taller, the slots start this far in,
-// and the arrows are this large, this far from the ring's right edge and top or bottom.
+// The list box: the ring around the slots is this much wider and taller and the slots start this far
+// in; the arrows are this large, their left edges this far in from the ring's right edge, the up
+// arrow this far below its top and the down arrow's top as far above its bottom.
 constexpr double LIST_EXTRA_WIDTH = 80, LIST_EXTRA_HEIGHT = 30, LIST_SLOT_INSET = 15;
-constexpr double LIST_ARROW = 30, LIST_ARROW_RIGHT = 50, LIST_ARROW_TOP = 20;
+constexpr double LIST_ARROW = 30, LIST_ARROW_IN = 50, LIST_ARROW_TOP = 20;
 // The slider: its caption's left margin, and how far its arrows and value lie from its right edge.
 constexpr double SLIDER_CAPTION_X = 15, SLIDER_NEXT_RIGHT = 45, SLIDER_PREVIOUS_RIGHT = 75;
 // A slider's arrows are this much smaller than its text.
@@ -125,11 +126,11 @@ const rt::Value& GL::ListBoxText() {
         int count = row[5].toInt();
         double ringH = h * count + LIST_EXTRA_HEIGHT;
         const rt::Value &colour = row[3], &textColour = row[4];
-        double arrowX = ringW - LIST_ARROW_RIGHT;
+        double arrowX = ringW - LIST_ARROW_IN;
         rt::Value rows = rt::Value::array({
             Ring(ringW, ringH, colour),
             Arrow(LIST_ARROW, colour, textColour, "OIUp", arrowX, LIST_ARROW_TOP, "iUp"),
-            Arrow(LIST_ARROW, colour, textColour, "OIDown", arrowX, ringH - LIST_ARROW_RIGHT, "iDown"),
+            Arrow(LIST_ARROW, colour, textColour, "OIDown", arrowX, ringH - LIST_ARROW_IN, "iDown"),
         });
         std::vector<rt::Point> slots;
         for (int i = 0; i < count; ++i) slots.push_back({LIST_SLOT_INSET, i * h + LIST_SLOT_INSET});

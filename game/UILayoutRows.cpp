@@ -26,10 +26,6 @@ rt::Value Row(std::initializer_list<rt::Value> cells, const Bind& bind) {
 rt::Value Text(std::string_view id) { return SStrings::getString(id); }
 rt::Value List(std::initializer_list<rt::Value> items) { return rt::Value::array(items); }
 
-void Append(rt::Value& rows, const rt::Value& more) {
-    for (const rt::Value& row : more.asArray().items) rows.asArray().push(row);
-}
-
 rt::Value Header(double w, double h, rt::Value colour, rt::Value text, double x, double y, Bind bind) {
     return Row({GL::Header(), w, h, colour, text, x, y}, bind);
 }
@@ -44,8 +40,8 @@ rt::Value ColorText(double size, rt::Value colours, rt::Value text, rt::Value an
     return Row({GL::ColorText(), size, colours, text, animators, x, y}, bind);
 }
 
-rt::Value ColorHeader(double w, double h, rt::Value colours, rt::Value text, rt::Value animators, double x, double y,
-                      Bind bind) {
+rt::Value ColorHeader(double w, double h, rt::Value colours, rt::Value text, rt::Value animators, double x,
+                      double y, Bind bind) {
     return Row({GL::ColorHeader(), w, h, colours, text, animators, x, y}, bind);
 }
 
@@ -78,8 +74,8 @@ rt::Value ImageButton(double w, double h, rt::Value colour, rt::Value arts, doub
     return Row({GL::MakeImageButton(), w, h, "", 0, colour, arts, x, y}, bind);
 }
 
-rt::Value FramedImageButtonGel(double w, double h, rt::Value colour, rt::Value arts, double x, double y, bool framed,
-                               Bind bind) {
+rt::Value FramedImageButtonGel(double w, double h, rt::Value colour, rt::Value arts, double x, double y,
+                               bool framed, Bind bind) {
     return Row({GL::MakeFrameImageButtonGel(), w, h, "", 0, colour, arts, x, y, framed}, bind);
 }
 
@@ -95,8 +91,9 @@ rt::Value ListBoxText(double w, double h, rt::Value colour, rt::Value textColour
 
 rt::Value HSlider(double w, double h, rt::Value colour, bool framed, double slotWidth, double size,
                   rt::Value valueColour, rt::Value caption, rt::Value values, double x, double y, Bind bind) {
-    return Row({GL::ListBoxTextHSlider(), w, h, colour, framed, slotWidth, size, valueColour, caption, values, x, y},
-               bind);
+    return Row(
+        {GL::ListBoxTextHSlider(), w, h, colour, framed, slotWidth, size, valueColour, caption, values, x, y},
+        bind);
 }
 
 rt::Value Group(rt::Value rows, rt::Value animators, double x, double y, Bind bind) {
@@ -115,34 +112,35 @@ rt::Value CounterSpec(rt::Value digitRows, double w, double h, rt::Value animato
     return rt::Value::array({OInterface::OCounterMake(), digitRows, w, h, animators});
 }
 
-rt::Value DigitPages(double pageW, double pageH, rt::Value (*colourOf)(std::string_view digit)) {
+rt::Value ColouredDigitPages(double pageW, double pageH,
+                             const std::function<rt::Value(std::string_view digit)>& colourOf) {
     rt::Value pages = rt::Value::array();
     for (const char* digit : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
         pages.asArray().push(Header(pageW, pageH, colourOf(digit), digit, 0, 0, {.visible = false}));
     return pages;
 }
 
-rt::Value DigitPages(double pageW, double pageH, rt::Value colour) {
-    rt::Value pages = rt::Value::array();
-    for (const char* digit : {" ", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9"})
-        pages.asArray().push(Header(pageW, pageH, colour, digit, 0, 0, {.visible = false}));
-    return pages;
+rt::Value DigitPages(double pageW, double pageH, const rt::Value& colour) {
+    return ColouredDigitPages(pageW, pageH, [&colour](std::string_view) { return colour; });
 }
 
 rt::Value DigitCounter(const rt::Value& pages, int digits, double pageW, double pageH, rt::Value pageAnimator,
                        double boxW, double boxH) {
     rt::Value tab = TabSpec(pages, pageW, pageH, pageAnimator);
     rt::Value rows = rt::Value::array();
-    for (int i = 0; i < digits; ++i) rows.asArray().push(Placed(tab, i * pageW, 0, {.name = "iDigits", .index = i}));
+    for (int i = 0; i < digits; ++i)
+        rows.asArray().push(Placed(tab, i * pageW, 0, {.name = "iDigits", .index = i}));
     return CounterSpec(rows, boxW, boxH);
 }
 
-rt::Value GelArt(rt::Value art, double scale, rt::Value colour, rt::Value filter, double strength, double x, double y,
-                 Bind bind) {
+rt::Value GelArt(rt::Value art, double scale, rt::Value colour, rt::Value filter, double strength, double x,
+                 double y, Bind bind) {
     rt::Value spec = rt::Value::array({ODisplay::SpriteLib(), art});
     return Row({ODisplay::OBitmapMake(), spec, scale, "GEL", colour, filter, strength, x, y}, bind);
 }
 
-rt::Value SpriteOf(rt::Value specs, double x, double y, Bind bind) { return Row({OSprite::Make(), specs, x, y}, bind); }
+rt::Value SpriteOf(rt::Value specs, double x, double y, Bind bind) {
+    return Row({OSprite::Make(), specs, x, y}, bind);
+}
 
 }  // namespace LayoutRows

@@ -4,6 +4,7 @@
 //
 //     Header(540, 50, "yellow", Text("strOptions"), 0, 20)
 //     TextButton(150, 50, "green", 30, Text("strAccept"), 110, 300, {.name = "iAccept"})
+#include <functional>
 #include <initializer_list>
 #include <string_view>
 
@@ -22,8 +23,6 @@ struct Bind {
 // The text of a text id as the text table holds it now.
 rt::Value Text(std::string_view id);
 rt::Value List(std::initializer_list<rt::Value> items);
-// Appends the rows of `more` to `rows`.
-void Append(rt::Value& rows, const rt::Value& more);
 
 // Texts and titles.
 rt::Value Header(double w, double h, rt::Value colour, rt::Value text, double x, double y, Bind bind = {});
@@ -45,7 +44,8 @@ rt::Value TextButton(double w, double h, rt::Value colour, double size, rt::Valu
                      Bind bind = {});
 rt::Value InvisibleButton(double w, double h, double x, double y, Bind bind = {});
 // Normal, pointed-at and pressed art.
-rt::Value ImageButton(double w, double h, rt::Value colour, rt::Value arts, double x, double y, Bind bind = {});
+rt::Value ImageButton(double w, double h, rt::Value colour, rt::Value arts, double x, double y,
+                      Bind bind = {});
 rt::Value FramedImageButtonGel(double w, double h, rt::Value colour, rt::Value arts, double x, double y,
                                bool framed, Bind bind = {});
 
@@ -55,7 +55,8 @@ rt::Value InputText(double w, double h, rt::Value border, rt::Value text, rt::Va
 rt::Value ListBoxText(double w, double h, rt::Value colour, rt::Value textColour, int count, rt::Value values,
                       double x, double y, Bind bind = {});
 rt::Value HSlider(double w, double h, rt::Value colour, bool framed, double slotWidth, double size,
-                  rt::Value valueColour, rt::Value caption, rt::Value values, double x, double y, Bind bind = {});
+                  rt::Value valueColour, rt::Value caption, rt::Value values, double x, double y,
+                  Bind bind = {});
 
 // Groups, placed specs and widgets.
 rt::Value Group(rt::Value rows, rt::Value animators, double x, double y, Bind bind = {});
@@ -64,9 +65,10 @@ rt::Value TabSpec(rt::Value pages, double w, double h, rt::Value pageAnimator, r
 rt::Value CounterSpec(rt::Value digitRows, double w, double h, rt::Value animators = nullptr);
 // The 11 pages of a digit tab: headers of pageW x pageH with the texts " ", "0" ... "9", built hidden,
 // each in the colour that colourOf gives for its text.
-rt::Value DigitPages(double pageW, double pageH, rt::Value (*colourOf)(std::string_view digit));
+rt::Value ColouredDigitPages(double pageW, double pageH,
+                             const std::function<rt::Value(std::string_view digit)>& colourOf);
 // The same, all in one colour.
-rt::Value DigitPages(double pageW, double pageH, rt::Value colour);
+rt::Value DigitPages(double pageW, double pageH, const rt::Value& colour);
 // The spec of a counter of `digits` tabs side by side, each showing `pages` and switching them with
 // the page animator (null: the tab's own cross-fade).
 rt::Value DigitCounter(const rt::Value& pages, int digits, double pageW, double pageH, rt::Value pageAnimator,

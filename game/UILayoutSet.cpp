@@ -33,7 +33,8 @@ LayoutSettings LayoutSettings::Regional(std::string_view region) {
     settings.strConnect1URL = settings.sURLGame;
     settings.strConnect2URL = settings.sURLSite;
     settings.strConnect3URL = TellAFriend(PORTAL_ROOT + gamePage);
-    settings.downloadableURL = std::string(STORE_REDIRECT) + (region.empty() ? "us" : std::string(region)) + "/zorbinth";
+    settings.downloadableURL =
+        std::string(STORE_REDIRECT) + (region.empty() ? "us" : std::string(region)) + "/zorbinth";
     settings.sURLRating = std::string(PORTAL_ROOT) + "rating/brackratings.php";
     settings.sLang = code;
     return settings;
@@ -53,9 +54,10 @@ void LayoutSet::Apply(const std::vector<LayoutDifference>& differences) {
         const rt::Value& row = difference.row == LayoutDifference::WHOLE_TABLE ? table
                                : table.isArray()                               ? table[difference.row]
                                                                                : rt::Value();
-        if (!row.isArray() || difference.cell < 0 || static_cast<std::size_t>(difference.cell) >= row.asArray().size())
-            throw std::logic_error("the layout set has no cell " + std::to_string(difference.cell) + " in row " +
-                                   std::to_string(difference.row) + " of " + difference.table);
+        if (!row.isArray() || difference.cell < 0 ||
+            static_cast<std::size_t>(difference.cell) >= row.asArray().size())
+            throw std::logic_error("the layout set has no cell " + std::to_string(difference.cell) +
+                                   " in row " + std::to_string(difference.row) + " of " + difference.table);
         row.asArray().set(difference.cell, difference.value);
     }
 }

@@ -41,16 +41,18 @@ void BuildHighScores(Tables& tables) {
 }
 
 void BuildInstructions(Tables& tables) {
-    tables.Put("OWInstructionsText",
-               List({Text("strInstructionsText1"), Text("strInstructionsText2"), Text("strInstructionsText3")}));
+    tables.Put("OWInstructionsText", List({Text("strInstructionsText1"), Text("strInstructionsText2"),
+                                           Text("strInstructionsText3")}));
     tables.Put("OWInstrInfo1", List({Header(600, 25, "yellow1", Text("strInstructionsText1"), 0, 0)}));
     tables.Put("OWInstrInfo2", List({Header(600, 23, "yellow1", Text("strInstructionsText2"), 0, 0)}));
     tables.Put("OWInstrInfo3", List({Header(600, 23, "yellow1", Text("strInstructionsText3"), 0, 0)}));
-    tables.Put("OWInstructionsInfo", List({tables["OWInstrInfo1"], tables["OWInstrInfo2"], tables["OWInstrInfo3"]}));
-    tables.Put("OWInstructions", List({BigFrame(700, 580, FRAME_RING, FRAME_FILL, 0, 0),
-                                       Header(700, 50, TITLE, Text("strHowToPlay"), 0, 20),
-                                       Group(List({}), nullptr, 50, 85, {.name = "iInfoText"}),
-                                       TextButton(150, 50, "yellow", 30, Text("strClose"), 275, 505, {.name = "iClose"})}));
+    tables.Put("OWInstructionsInfo",
+               List({tables["OWInstrInfo1"], tables["OWInstrInfo2"], tables["OWInstrInfo3"]}));
+    tables.Put("OWInstructions",
+               List({BigFrame(700, 580, FRAME_RING, FRAME_FILL, 0, 0),
+                     Header(700, 50, TITLE, Text("strHowToPlay"), 0, 20),
+                     Group(List({}), nullptr, 50, 85, {.name = "iInfoText"}),
+                     TextButton(150, 50, "yellow", 30, Text("strClose"), 275, 505, {.name = "iClose"})}));
 }
 
 }  // namespace

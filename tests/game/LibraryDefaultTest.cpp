@@ -27,10 +27,14 @@ TEST_F(DefaultSet, DiffersFromTheEnglishSetInItsOwnCells) {
 
 TEST_F(DefaultSet, TheRegionOfAnAddressIsItsFirstPathSegmentOfTwoCharacters) {
     const std::pair<const char*, const char*> cases[] = {
-        {"http://games.example.com/uk/zorbinth.swf", "uk"}, {"http://games.example.com/UK/", "UK"},
-        {"http://games.example.com/usa/", ""},              {"http://games.example.com//es/x", "es"},
-        {"http://games.example.com:8080/uk/", ""},          {"file:///home/uk/", ""},
-        {"games.example.com/uk/", ""},                      {"", ""},
+        {"http://games.example.com/uk/zorbinth.swf", "uk"},
+        {"http://games.example.com/UK/", "UK"},
+        {"http://games.example.com/usa/", ""},
+        {"http://games.example.com//es/x", "es"},
+        {"http://games.example.com:8080/uk/", ""},
+        {"file:///home/uk/", ""},
+        {"games.example.com/uk/", ""},
+        {"", ""},
     };
     for (const auto& [address, area] : cases) EXPECT_EQ(LibraryDefault::AreaOf(address), area) << address;
 }
@@ -42,8 +46,9 @@ TEST_F(DefaultSet, AnAreaGivesTheRegionsAddressesAndLanguageCode) {
     EXPECT_EQ(settings.sURLGame, "http://portal.example.com/uk/free_online/zorbinth/?g=Zorbinth_uk");
     EXPECT_EQ(settings.strConnect1URL, settings.sURLGame);
     EXPECT_EQ(settings.sURLSite, "http://portal.example.com/uk/?g=Zorbinth_uk");
-    EXPECT_EQ(settings.strConnect3URL, "http://www.example.com/cgi-bin/tell_a_friend.pl?url="
-                                       "http%3A%2F%2Fexample.com%2Fuk%2Ffree_online%2Fzorbinth%2F%3Fg%3DZorbinth_uk");
+    EXPECT_EQ(settings.strConnect3URL,
+              "http://www.example.com/cgi-bin/tell_a_friend.pl?url="
+              "http%3A%2F%2Fexample.com%2Fuk%2Ffree_online%2Fzorbinth%2F%3Fg%3DZorbinth_uk");
     EXPECT_EQ(settings.downloadableURL, "http://go.example.com/4-2-3/uk/zorbinth");
     EXPECT_EQ(settings.sLang, "UK");
 }
@@ -51,7 +56,8 @@ TEST_F(DefaultSet, AnAreaGivesTheRegionsAddressesAndLanguageCode) {
 TEST_F(DefaultSet, AnAreaFromOutsideCannotReshapeTheAddresses) {
     SConfig::AREA = "x/../?y=1";
     auto set = LibraryDefault::Build();
-    EXPECT_EQ(set->settings.sURLSite, "http://portal.example.com/x%2F..%2F%3Fy%3D1/?g=Zorbinth_x%2F..%2F%3Fy%3D1");
+    EXPECT_EQ(set->settings.sURLSite,
+              "http://portal.example.com/x%2F..%2F%3Fy%3D1/?g=Zorbinth_x%2F..%2F%3Fy%3D1");
 }
 
 TEST_F(DefaultSet, TheAreaIsDerivedFromTheApplicationsAddressOnce) {

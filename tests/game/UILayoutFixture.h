@@ -82,7 +82,8 @@ protected:
     // The shipped text file of a language, read as the start-up loader reads it: keeping the blanks at
     // the edges of the texts.
     static rt::XmlNode Texts(const std::string& language) {
-        std::ifstream file(ZORBINTH_SOURCE_DIR "/assets/localized/" + language + "/text.xml", std::ios::binary);
+        std::ifstream file(ZORBINTH_SOURCE_DIR "/assets/localized/" + language + "/text.xml",
+                           std::ios::binary);
         std::stringstream content;
         content << file.rdbuf();
         const bool keeps = rt::xml::keepsWhitespace();

@@ -115,7 +115,8 @@ TEST_F(LayoutSnapshot, PlayScreenPanels) {
 
     auto timer = Show(UI::OGTimer, false);
     timer->Pos(610 + shift, 60 + UI::upOWGame);
-    for (std::size_t i = 1; i < static_cast<std::size_t>(timer->numChildren()); ++i) Reveal(timer->getChildAt(i));
+    for (std::size_t i = 1; i < static_cast<std::size_t>(timer->numChildren()); ++i)
+        Reveal(timer->getChildAt(i));
     const char* digits[] = {"iMinuteCounter1", "iMinuteCounter2", "iSecondCounter1", "iSecondCounter2"};
     const int time[] = {0, 4, 5, 9};
     for (int i = 0; i < 4; ++i) Count(timer->Field(digits[i]), time[i]);
@@ -145,7 +146,8 @@ TEST_F(LayoutSnapshot, Results) {
     for (const auto& [table, value] : values) (*table)[1].asArray().set(5, std::to_string(value));
     UI::OWResultsRaiting[1].asArray().set(4, "23456");
     auto results = Show(UI::OWResults, false);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(results->numChildren()); ++i) Reveal(results->getChildAt(i));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(results->numChildren()); ++i)
+        Reveal(results->getChildAt(i));
     results->PosCenter();
     Snapshot("results");
 }
@@ -163,8 +165,9 @@ TEST_P(DialogSnapshot, Dialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(English, DialogSnapshot,
-                         testing::Values("OWChoosePlayer", "OWEnterName", "OWLanguageParam", "OWInGameMenuParamBig",
-                                         "OWCloseApp", "OWCommingSoon", "OWDeletePlayerConfirm",
-                                         "OWExitApplicationConfirm", "OWInstructions"));
+                         testing::Values("OWChoosePlayer", "OWEnterName", "OWLanguageParam",
+                                         "OWInGameMenuParamBig", "OWCloseApp", "OWCommingSoon",
+                                         "OWDeletePlayerConfirm", "OWExitApplicationConfirm",
+                                         "OWInstructions"));
 
 }  // namespace

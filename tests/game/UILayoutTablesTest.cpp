@@ -6,8 +6,8 @@
 #include <set>
 
 #include "GL.h"
-#include "UILayoutFixture.h"
 #include "LibraryDefault.h"
+#include "UILayoutFixture.h"
 #include "UI_EN.h"
 #include "engine/display/ElementRow.h"
 #include "engine/display/ODisplay.h"
@@ -23,14 +23,17 @@ using Names = std::set<std::string, std::less<>>;
 const std::vector<std::pair<const char*, Names>> WINDOW_TABLES = {
     {"OWIntroParam", {"iHit", "iHeader", "iFooter", "iGameName"}},
     {"OWMenu",
-     {"iWelcome", "iTextChange", "iGameName", "iBName", "iCPlayers", "iPlayers", "iPlayOnlineStrategy", "iMoreGames",
-      "iRate", "iOptions", "iInstructions", "iHighScores", "iShareMail", "iShareTwitter", "iShareFacebook"}},
+     {"iWelcome", "iTextChange", "iGameName", "iBName", "iCPlayers", "iPlayers", "iPlayOnlineStrategy",
+      "iMoreGames", "iRate", "iOptions", "iInstructions", "iHighScores", "iShareMail", "iShareTwitter",
+      "iShareFacebook"}},
     {"OWChoosePlayer", {"iListBox", "iNew", "iDelete", "iAccept", "iCancel"}},
     {"OWEnterName", {"iName", "iAccept", "iCancel"}},
     {"OWOptions",
-     {"iSound", "iMusic", "iResolution", "iFullScreen", "iAccept", "iCancel", "iLanguageChange", "iPoweredBy"}},
+     {"iSound", "iMusic", "iResolution", "iFullScreen", "iAccept", "iCancel", "iLanguageChange",
+      "iPoweredBy"}},
     {"OWOptionsBig",
-     {"iSound", "iMusic", "iResolution", "iFullScreen", "iAccept", "iCancel", "iLanguageChange", "iPoweredBy"}},
+     {"iSound", "iMusic", "iResolution", "iFullScreen", "iAccept", "iCancel", "iLanguageChange",
+      "iPoweredBy"}},
     {"OWLanguageParam", {"iListBox", "btnChange", "btnCancel"}},
     {"OWInGameMenuParam", {"btnMainMenu", "btnOptions", "btnInstructions", "btnMoreGames", "btnResume"}},
     {"OWInGameMenuParamBig", {"btnMainMenu", "btnOptions", "btnInstructions", "btnMoreGames", "btnResume"}},
@@ -46,11 +49,11 @@ const std::vector<std::pair<const char*, Names>> WINDOW_TABLES = {
     {"OWInstrInfo2", {}},
     {"OWInstrInfo3", {}},
     {"OWGame",
-     {"iGameName", "iMenu", "iSite", "iScore", "iScoreCounter", "iLevel", "iLevelCounter", "iScoreO", "iScoreCounterO",
-      "iBorder", "iInvisibleButton"}},
+     {"iGameName", "iMenu", "iSite", "iScore", "iScoreCounter", "iLevel", "iLevelCounter", "iScoreO",
+      "iScoreCounterO", "iBorder", "iInvisibleButton"}},
     {"OGTimer",
-     {"iTimeBorder", "iTimeFon", "iFreeze", "iMinuteCounter1", "iMinuteCounter2", "iTimeDel", "iSecondCounter1",
-      "iSecondCounter2"}},
+     {"iTimeBorder", "iTimeFon", "iFreeze", "iMinuteCounter1", "iMinuteCounter2", "iTimeDel",
+      "iSecondCounter1", "iSecondCounter2"}},
     {"OGInfo", {}},
     {"OWInfoPConnect", {}},
     {"OWInfoPUserNotFound", {}},
@@ -63,8 +66,12 @@ const std::vector<std::pair<const char*, Names>> WINDOW_TABLES = {
     {"OWGameGoalArray", {}},
 };
 // The single rows that the play screen builds itself.
-const char* const SINGLE_ROWS[] = {"OWGameConnection", "OWGameNewLevelWithOpponent", "OWGameNewLevelWithHoutOpponent",
-                                   "OWGameGoal", "OWGameCL", "OWGameNCL"};
+const char* const SINGLE_ROWS[] = {"OWGameConnection",
+                                   "OWGameNewLevelWithOpponent",
+                                   "OWGameNewLevelWithHoutOpponent",
+                                   "OWGameGoal",
+                                   "OWGameCL",
+                                   "OWGameNCL"};
 
 const double SCALES[] = {0.5, 1, 1.33, 2};
 
@@ -84,16 +91,18 @@ void EachRow(const rt::Value& table, const std::function<void(const rt::Value&)>
     if (Is(maker, OInterface::OIObjectMake())) EachRow(table[1], visit);
     if (Is(maker, ODisplay::IDisplayObjectMake())) {
         const rt::Value& spec = table[1];
-        if (Is(spec[0], OInterface::OTabMake()) || Is(spec[0], OInterface::OCounterMake())) EachRow(spec[1], visit);
+        if (Is(spec[0], OInterface::OTabMake()) || Is(spec[0], OInterface::OCounterMake()))
+            EachRow(spec[1], visit);
     }
 }
 
 // A GEL colour name, a hue as text, hue, saturation and brightness as one text, or (the input's text)
 // those three as numbers.
 bool IsColour(const rt::Value& cell) {
-    static const Names names{"red",  "red1",  "yellow",  "yellow1",  "green", "green1", "aqua",
-                             "aqua1", "blue", "blue1", "magenta", "magenta1", "white"};
-    if (cell.isArray()) return cell.asArray().size() == 3 && cell[0].isNumber() && cell[1].isNumber() && cell[2].isNumber();
+    static const Names names{"red",   "red1", "yellow", "yellow1", "green",    "green1", "aqua",
+                             "aqua1", "blue", "blue1",  "magenta", "magenta1", "white"};
+    if (cell.isArray())
+        return cell.asArray().size() == 3 && cell[0].isNumber() && cell[1].isNumber() && cell[2].isNumber();
     if (!cell.isString()) return false;
     const std::string& text = cell.asString();
     if (names.contains(text)) return true;
@@ -107,8 +116,11 @@ bool IsColour(const rt::Value& cell) {
 // The colour cells of a row and the colour lists it names.
 std::vector<rt::Value> Colours(const rt::Value& row) {
     const rt::Value& m = row[0];
-    auto listed = [](const rt::Value& list) { return list.isArray() ? list.asArray().items : std::vector<rt::Value>{}; };
-    if (Is(m, GL::Header()) || Is(m, GL::SmallBorder()) || Is(m, GL::MySmallBorder()) || Is(m, GL::MakeTextButton()))
+    auto listed = [](const rt::Value& list) {
+        return list.isArray() ? list.asArray().items : std::vector<rt::Value>{};
+    };
+    if (Is(m, GL::Header()) || Is(m, GL::SmallBorder()) || Is(m, GL::MySmallBorder()) ||
+        Is(m, GL::MakeTextButton()))
         return {row[3]};
     if (Is(m, GL::TextAlign()) || Is(m, ODisplay::OBitmapMake())) return {row[4]};
     if (Is(m, GL::BigFrame()) || Is(m, GL::SmallFrame()) || Is(m, GL::ListBoxText())) return {row[3], row[4]};
@@ -153,7 +165,8 @@ std::vector<TextBox> TextBoxes(const rt::Value& row) {
     if (Is(m, GL::ListBoxText())) {
         std::vector<TextBox> boxes;
         const double size = std::max(row[2].toNumber() - 10, 30.0);
-        for (const rt::Value& value : row[6].asArray().items) boxes.push_back(box(value, size, size, row[1].toNumber()));
+        for (const rt::Value& value : row[6].asArray().items)
+            boxes.push_back(box(value, size, size, row[1].toNumber()));
         return boxes;
     }
     if (Is(m, GL::ListBoxTextHSlider())) {
@@ -161,7 +174,8 @@ std::vector<TextBox> TextBoxes(const rt::Value& row) {
         // The caption stays left of the left arrow.
         std::vector<TextBox> boxes{box(row[8], size, size, w - slot - 75 - 15)};
         const double valueSize = std::max(size - 10, 30.0);
-        for (const rt::Value& value : row[9].asArray().items) boxes.push_back(box(value, valueSize, valueSize, slot));
+        for (const rt::Value& value : row[9].asArray().items)
+            boxes.push_back(box(value, valueSize, valueSize, slot));
         return boxes;
     }
     return {};
@@ -214,8 +228,10 @@ TEST_P(ShippedTables, EveryColourAndFilterIsRegistered) {
     for (int size = 20; size <= 90; size += 10) filters.insert("text " + std::to_string(size));
     for (const auto& [name, table] : set->Tables()) {
         EachRow(table, [&](const rt::Value& row) {
-            for (const rt::Value& colour : Colours(row)) EXPECT_TRUE(IsColour(colour)) << name << ": " << colour.describe();
-            for (const std::string& filter : Filters(row)) EXPECT_TRUE(filters.contains(filter)) << name << ": " << filter;
+            for (const rt::Value& colour : Colours(row))
+                EXPECT_TRUE(IsColour(colour)) << name << ": " << colour.describe();
+            for (const std::string& filter : Filters(row))
+                EXPECT_TRUE(filters.contains(filter)) << name << ": " << filter;
         });
     }
 }
@@ -225,7 +241,8 @@ TEST_P(ShippedTables, EveryTextFitsItsBoxAtEveryScale) {
         for (const auto& [name, table] : set->Tables()) {
             EachRow(table, [&](const rt::Value& row) {
                 for (const TextBox& box : TextBoxes(row)) {
-                    auto bounds = ODisplay::TextRect(UI::OFont, box.size * scale, box.spacing * scale, box.text);
+                    auto bounds =
+                        ODisplay::TextRect(UI::OFont, box.size * scale, box.spacing * scale, box.text);
                     ASSERT_TRUE(bounds.has_value());
                     EXPECT_LE(bounds->width / scale, box.width + 1)
                         << name << ": \"" << box.text << "\" at size " << box.size << ", scale " << scale;
@@ -238,7 +255,8 @@ TEST_P(ShippedTables, EveryTextFitsItsBoxAtEveryScale) {
 TEST_P(ShippedTables, TheMainMenuTakesItsColoursFromTheDefaultSet) {
     EXPECT_TRUE(UI::OWMenu[2][3] == LibraryDefault::OWGameNameColor());
     EXPECT_TRUE(UI::OWMenu[5][2] == LibraryDefault::OWPlayersColor());
-    EXPECT_TRUE(UI::OWGame[0][3] == UI::OWGameNameColor) << "the play screen's title takes the set's own list";
+    EXPECT_TRUE(UI::OWGame[0][3] == UI::OWGameNameColor)
+        << "the play screen's title takes the set's own list";
     EXPECT_EQ(LibraryDefault::OWGameNameColor().asArray().size(), 30u);
     EXPECT_EQ(LibraryDefault::OWPlayersColor().asArray().size(), 24u);
 }
