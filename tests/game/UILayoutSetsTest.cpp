@@ -5,12 +5,14 @@
 #include <set>
 #include <sstream>
 
+#include "GL.h"
 #include "LibraryDefault.h"
 #include "UILayoutFixture.h"
 #include "UI_DE.h"
 #include "UI_EN.h"
 #include "UI_FR.h"
 #include "UI_RU.h"
+#include "engine/display/ODisplay.h"
 #include "main/util/SConfigLoader.h"
 
 namespace {
@@ -211,6 +213,24 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.language) + "_" + info.param.table + "_" + info.param.field + "_" +
                std::to_string(info.param.cell);
     });
+
+class ShippedLanguages : public LanguageRun, public testing::WithParamInterface<ShippedLanguage> {};
+
+// The caption is a row of letters without a box, so the text check of the tables cannot see it run into
+// the running score beside it.
+TEST_P(ShippedLanguages, TheRatingCaptionEndsLeftOfASixDigitScore) {
+    SwitchTo(GetParam().id);
+    const rt::Value& caption = UI::OWResultsRaiting[0];
+    const rt::Value& value = UI::OWResultsRaiting[1];
+    const double size = caption[1].toNumber(), valueSize = value[2].toNumber();
+    auto captionBox = ODisplay::TextRect(UI::OFont, size, GL::TextSpacing(size), caption[3].toString());
+    auto scoreBox = ODisplay::TextRect(UI::OFont, valueSize, GL::TextSpacing(valueSize), "999999");
+    ASSERT_TRUE(captionBox && scoreBox);
+    const double scoreLeft = value[5].toNumber() + (value[1].toNumber() - scoreBox->width) / 2;
+    EXPECT_LE(caption[5].toNumber() + captionBox->width, scoreLeft) << caption[3].toString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedLanguages, testing::ValuesIn(SHIPPED_LANGUAGES), LanguageName);
 
 TEST_F(LanguageRun, RussianMakesItsSettingsAndItsOwnTablesActive) {
     SwitchTo("en");

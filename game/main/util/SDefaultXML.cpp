@@ -156,7 +156,7 @@ constexpr std::string_view text_de = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strOpponent1">Gegner</text>
   <text id="strOpponent2">im Spiel</text>
   <text id="strLevel">Level</text>
-  <text id="strYourRaiting">Deine Wertung:</text>
+  <text id="strYourRaiting">Wertung:</text>
   <text id="strLevelScoreR">Levelpunkte: </text>
   <text id="strLevelConfirm">Level starten</text>
   <text id="strLevelConfirm1">Bist du bereit</text>
@@ -374,7 +374,7 @@ constexpr std::string_view text_ru = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strOpponent1">Соперник</text>
   <text id="strOpponent2">в игре</text>
   <text id="strLevel">Уровень</text>
-  <text id="strYourRaiting">Ваш рейтинг:</text>
+  <text id="strYourRaiting">Рейтинг:</text>
   <text id="strLevelScoreR">Очки за уровень: </text>
   <text id="strLevelConfirm">Начать уровень</text>
   <text id="strLevelConfirm1">Вы готовы</text>
