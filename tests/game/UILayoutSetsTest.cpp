@@ -144,6 +144,8 @@ struct DerivedSet {
     bool shortTitleColours;
 };
 
+void PrintTo(const DerivedSet& set, std::ostream* out) { PrintTo(set.language, out); }
+
 class DerivedSets : public LanguageRun, public testing::WithParamInterface<DerivedSet> {};
 
 TEST_P(DerivedSets, DifferFromTheEnglishTablesInExactlyTheirOwnCells) {
@@ -185,6 +187,10 @@ struct NamedCell {
     int cell;
     double value;
 };
+
+void PrintTo(const NamedCell& cell, std::ostream* out) {
+    *out << cell.language << " " << cell.table << " " << cell.field << " " << cell.cell << " " << cell.value;
+}
 
 class SetCells : public LanguageRun, public testing::WithParamInterface<NamedCell> {};
 
