@@ -280,6 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, KeptSets, testing::Values("de", "fr", "ru"),
 
 TEST_F(LanguageRun, UkrainianThenSpanishGivesSpanishCaptionsAndKeepsWhatSpanishLacks) {
     Load("es", TextFile("es", "strRate"));
+    SwitchTo("en");
     SwitchTo("uk");
     const rt::Value ukrainian = UI::OWMenu;
     EXPECT_EQ(UI::OWMenu[7][6].toString(), TextOf("uk", "strMoreGames"));
@@ -289,6 +290,9 @@ TEST_F(LanguageRun, UkrainianThenSpanishGivesSpanishCaptionsAndKeepsWhatSpanishL
     EXPECT_EQ(UI::OWMenu[7][6].toString(), TextOf("es", "strMoreGames"));
     EXPECT_EQ(UI::OWResults[6][6].toString(), TextOf("es", "strNextLevel"));
     EXPECT_EQ(UI::OWMenu[8][6].toString(), TextOf("uk", "strRate")) << "an id that Spanish lacks";
+
+    SwitchTo("en");
+    EXPECT_EQ(UI::OWMenu[7][6].toString(), TextOf("en", "strMoreGames")) << "the English set as first built";
 }
 
 TEST_F(LanguageRun, ReenteringTheDefaultSetResetsAPatchedCellWhereAKeptSetKeepsIt) {
