@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,15 +82,18 @@ protected:
     }
 
     // The shipped text file of a language, read as the start-up loader reads it: keeping the blanks at
-    // the edges of the texts.
-    static rt::XmlNode Texts(const std::string& language) {
+    // the edges of the texts. Without the text of `without` when one is named.
+    static rt::XmlNode Texts(const std::string& language, const std::string& without = "") {
         std::ifstream file(ZORBINTH_SOURCE_DIR "/assets/localized/" + language + "/text.xml",
                            std::ios::binary);
         std::stringstream content;
         content << file.rdbuf();
+        std::string text = content.str();
+        if (!without.empty())
+            text = std::regex_replace(text, std::regex("<text id=\"" + without + "\">[^<]*</text>"), "");
         const bool keeps = rt::xml::keepsWhitespace();
         rt::xml::setKeepWhitespace(true);
-        auto document = rt::xml::parse(content.str());
+        auto document = rt::xml::parse(text);
         rt::xml::setKeepWhitespace(keeps);
         EXPECT_TRUE(document) << language;
         return document ? *document : rt::XmlNode();

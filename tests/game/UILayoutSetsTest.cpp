@@ -1,9 +1,6 @@
 // The Russian, French, German and default layout sets: each is the English tables changed in exactly
 // its own cells, built with its language's texts, and made active with its own settings and tables.
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include "GL.h"
 #include "LibraryDefault.h"
@@ -87,21 +84,6 @@ Paths PathsOf(const std::vector<LayoutDifference>& differences) {
     return paths;
 }
 
-// A shipped text file read as the start-up loader reads it, without the text of `without` when given.
-rt::XmlNode TextFile(const std::string& language, const std::string& without = "") {
-    std::ifstream file(ZORBINTH_SOURCE_DIR "/assets/localized/" + language + "/text.xml", std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    std::string text = content.str();
-    if (!without.empty()) text = std::regex_replace(text, std::regex("<text id=\"" + without + "\">[^<]*</text>"), "");
-    const bool keeps = rt::xml::keepsWhitespace();
-    rt::xml::setKeepWhitespace(true);
-    auto document = rt::xml::parse(text);
-    rt::xml::setKeepWhitespace(keeps);
-    EXPECT_TRUE(document) << language;
-    return document ? *document : rt::XmlNode();
-}
-
 // A run whose start-up loader has loaded the six shipped text files and whose configuration lists the
 // six languages as shipped; nothing is merged into the text table before the first switch.
 class LanguageRun : public UILayoutFixture {
@@ -111,7 +93,7 @@ protected:
         SStrings::reset();
         SConfig::list_language.clear();
         for (const auto& [id, set] : SHIPPED_LANGUAGES) {
-            Load(id, TextFile(id));
+            Load(id, Texts(id));
             SConfig::list_language.push_back({id, std::string("text_") + id, id, set});
         }
     }
@@ -130,7 +112,7 @@ protected:
         UI::ReInit();
     }
     static std::string TextOf(const char* language, const char* id) {
-        for (const rt::XmlNode& text : TextFile(language).children("text")) {
+        for (const rt::XmlNode& text : Texts(language).children("text")) {
             if (text.attribute("id") == id) return SStrings::newLinesApply(text.text());
         }
         return "";
@@ -279,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, KeptSets, testing::Values("de", "fr", "ru"),
                          [](const auto& info) { return std::string(info.param); });
 
 TEST_F(LanguageRun, UkrainianThenSpanishGivesSpanishCaptionsAndKeepsWhatSpanishLacks) {
-    Load("es", TextFile("es", "strRate"));
+    Load("es", Texts("es", "strRate"));
     SwitchTo("en");
     SwitchTo("uk");
     const rt::Value ukrainian = UI::OWMenu;
