@@ -44,7 +44,8 @@ std::string LibraryDefault::AreaOf(std::string_view address) {
         if (tail[i] != '/') continue;
         if (i + 1 < tail.size() && tail[i + 1] == '/') continue;
         const std::size_t end = tail.find('/', i + 1);
-        const std::string_view segment = tail.substr(i + 1, (end == std::string_view::npos ? tail.size() : end) - i - 1);
+        const std::string_view segment =
+            tail.substr(i + 1, (end == std::string_view::npos ? tail.size() : end) - i - 1);
         return segment.size() == 2 ? std::string(segment) : "";
     }
     return "";
@@ -91,17 +92,21 @@ std::vector<LayoutDifference> LibraryDefault::Differences() {
         // iLanguageChange, iPoweredBy.
         {"OWOptions", 0, BigFrame::W, 720},
         {"OWOptions", 1, Header::W, 600}, {"OWOptions", 1, Header::X, 50}, {"OWOptions", 1, Header::Y, 30},
-        {"OWOptions", 2, HSlider::W, 710}, {"OWOptions", 2, HSlider::SLOT, 160}, {"OWOptions", 2, HSlider::SIZE, 32},
-        {"OWOptions", 3, HSlider::W, 710}, {"OWOptions", 3, HSlider::SLOT, 160}, {"OWOptions", 3, HSlider::SIZE, 32},
+        {"OWOptions", 2, HSlider::W, 710}, {"OWOptions", 2, HSlider::SLOT, 160},
+        {"OWOptions", 2, HSlider::SIZE, 32},
+        {"OWOptions", 3, HSlider::W, 710}, {"OWOptions", 3, HSlider::SLOT, 160},
+        {"OWOptions", 3, HSlider::SIZE, 32},
         {"OWOptions", 4, HSlider::W, 600}, {"OWOptions", 4, HSlider::SIZE, 32},
         {"OWOptions", 5, HSlider::W, 675}, {"OWOptions", 5, HSlider::SIZE, 32},
         {"OWOptions", 6, Button::W, 200}, {"OWOptions", 6, Button::SIZE, 27},
-        {"OWOptions", 7, Button::W, 200}, {"OWOptions", 7, Button::SIZE, 27}, {"OWOptions", 7, Button::X, 410},
+        {"OWOptions", 7, Button::W, 200}, {"OWOptions", 7, Button::SIZE, 27},
+        {"OWOptions", 7, Button::X, 410},
         {"OWOptions", 8, Button::X, 182},
         {"OWOptions", 9, Header::W, 720},
         // The results dialog's iButtons and iSubmit, and its rating caption.
         {"OWResults", 6, Button::W, 370}, {"OWResults", 6, Button::SIZE, 25}, {"OWResults", 6, Button::X, 30},
-        {"OWResults", 7, Button::W, 370}, {"OWResults", 7, Button::SIZE, 25}, {"OWResults", 7, Button::X, 415},
+        {"OWResults", 7, Button::W, 370}, {"OWResults", 7, Button::SIZE, 25},
+        {"OWResults", 7, Button::X, 415},
         {"OWResultsRaiting", 0, ColorText::SIZE, 35},
         // The high-score window's iClear and iClose.
         {"OWHighScores", 5, Button::W, 200}, {"OWHighScores", 6, Button::W, 200},

@@ -41,8 +41,8 @@ inline constexpr int X = 2, Y = 3;
 
 // The results dialog's four score lines, each a caption row 0 and a value row 1, in the dialog's
 // row order (rows 1 to 4 of OWResults).
-inline constexpr const char* SCORE_LINES[] = {"OWResultsLevelScore", "OWResultsTimeBonusScore", "OWResultsBonusScore",
-                                              "OWResultsTotalScore"};
+inline constexpr const char* SCORE_LINES[] = {"OWResultsLevelScore", "OWResultsTimeBonusScore",
+                                              "OWResultsBonusScore", "OWResultsTotalScore"};
 
 // Both rows of every score line differ in that cell.
 inline void SetScoreLines(std::vector<LayoutDifference>& cells, int cell, const rt::Value& value) {

@@ -27,7 +27,8 @@ std::vector<LayoutDifference> UI_RU::Differences() {
         {"OWEnterName", 1, Header::X, 0}, {"OWEnterName", 2, Header::X, 0}, {"OWEnterName", 3, Header::X, 0},
         {"OWEnterName", 4, InputText::W, 400},
         {"OWEnterName", 5, Button::W, 190}, {"OWEnterName", 5, Button::X, 30},
-        {"OWEnterName", 6, Button::W, 190}, {"OWEnterName", 6, Button::X, 240}, {"OWEnterName", 6, Button::SIZE, 25},
+        {"OWEnterName", 6, Button::W, 190}, {"OWEnterName", 6, Button::X, 240},
+        {"OWEnterName", 6, Button::SIZE, 25},
         // The options dialog's iAccept and iCancel.
         {"OWOptions", 6, Button::W, 220}, {"OWOptions", 6, Button::X, 40},
         {"OWOptions", 7, Button::W, 220},

@@ -48,9 +48,12 @@ struct ShippedLanguage {
     const char* id;
     const char* set;
 };
-inline const ShippedLanguage SHIPPED_LANGUAGES[] = {{"en", "UI_EN"}, {"de", "UI_DE"},          {"fr", "UI_FR"},
-                                                    {"ru", "UI_RU"}, {"uk", "LibraryDefault"}, {"es", "LibraryDefault"}};
-inline void PrintTo(const ShippedLanguage& language, std::ostream* out) { *out << language.id << " " << language.set; }
+inline const ShippedLanguage SHIPPED_LANGUAGES[] = {{"en", "UI_EN"},          {"de", "UI_DE"},
+                                                    {"fr", "UI_FR"},          {"ru", "UI_RU"},
+                                                    {"uk", "LibraryDefault"}, {"es", "LibraryDefault"}};
+inline void PrintTo(const ShippedLanguage& language, std::ostream* out) {
+    *out << language.id << " " << language.set;
+}
 // Names parameterised tests by their language.
 inline std::string LanguageName(const testing::TestParamInfo<ShippedLanguage>& info) { return info.param.id; }
 

@@ -28,7 +28,8 @@ public:
 
     Paths Run() {
         for (const auto& [name, table] : english_.Tables()) {
-            if (!set_.Table(name).isArray() && !set_.Table(name).isObject()) found_.insert(name + " is missing");
+            if (!set_.Table(name).isArray() && !set_.Table(name).isObject())
+                found_.insert(name + " is missing");
         }
         for (const auto& [name, table] : set_.Tables()) Compare(table, english_.Table(name), name, true);
         return found_;
@@ -45,7 +46,8 @@ private:
         const std::string* embedded = top ? nullptr : Name(names_, ours);
         const std::string* englishEmbedded = top ? nullptr : Name(englishNames_, theirs);
         if (embedded || englishEmbedded) {
-            if (!embedded || !englishEmbedded || *embedded != *englishEmbedded) found_.insert(path + " embeds another table");
+            if (!embedded || !englishEmbedded || *embedded != *englishEmbedded)
+                found_.insert(path + " embeds another table");
             return;
         }
         if (ours.isArray() && theirs.isArray()) {
@@ -55,7 +57,8 @@ private:
                 found_.insert(path);
                 return;
             }
-            for (std::size_t i = 0; i < a.size(); ++i) Compare(a[i], b[i], path + "/" + std::to_string(i), false);
+            for (std::size_t i = 0; i < a.size(); ++i)
+                Compare(a[i], b[i], path + "/" + std::to_string(i), false);
         } else if (ours.isObject() && theirs.isObject()) {
             for (const auto& [member, value] : ours.asObject().members)
                 Compare(value, theirs.asObject().get(member), path + "/" + member, false);
@@ -78,8 +81,9 @@ private:
 Paths PathsOf(const std::vector<LayoutDifference>& differences) {
     Paths paths;
     for (const auto& [table, row, cell, value] : differences) {
-        paths.insert(row == LayoutDifference::WHOLE_TABLE ? table + "/" + std::to_string(cell)
-                                                          : table + "/" + std::to_string(row) + "/" + std::to_string(cell));
+        paths.insert(row == LayoutDifference::WHOLE_TABLE
+                         ? table + "/" + std::to_string(cell)
+                         : table + "/" + std::to_string(row) + "/" + std::to_string(cell));
     }
     return paths;
 }
@@ -142,8 +146,10 @@ TEST_P(DerivedSets, DifferFromTheEnglishTablesInExactlyTheirOwnCells) {
     Paths expected = PathsOf(differences());
     if (shortTitleColours) expected.insert("OWGameNameColor");
     const Paths found = TableDiff(*set, *english).Run();
-    for (const std::string& path : found) EXPECT_TRUE(expected.contains(path)) << "differs unlisted: " << path;
-    for (const std::string& path : expected) EXPECT_TRUE(found.contains(path)) << "listed, not different: " << path;
+    for (const std::string& path : found)
+        EXPECT_TRUE(expected.contains(path)) << "differs unlisted: " << path;
+    for (const std::string& path : expected)
+        EXPECT_TRUE(found.contains(path)) << "listed, not different: " << path;
 
     const rt::Value& title = set->Table("OWGameNameColor");
     if (shortTitleColours) {
@@ -158,7 +164,8 @@ INSTANTIATE_TEST_SUITE_P(Sets, DerivedSets,
                          testing::Values(DerivedSet{SHIPPED_LANGUAGES[1], UI_DE::Differences, true},
                                          DerivedSet{SHIPPED_LANGUAGES[2], UI_FR::Differences, false},
                                          DerivedSet{SHIPPED_LANGUAGES[3], UI_RU::Differences, true},
-                                         DerivedSet{SHIPPED_LANGUAGES[4], LibraryDefault::Differences, false}),
+                                         DerivedSet{SHIPPED_LANGUAGES[4], LibraryDefault::Differences,
+                                                    false}),
                          [](const auto& info) { return std::string(info.param.language.id); });
 
 // A cell of a named row, as a window would see it after building.
@@ -189,14 +196,16 @@ TEST_P(SetCells, StandWhereTheSetPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SetCells,
-    testing::Values(NamedCell{"ru", "OWChoosePlayer", "iAccept", 1, 190}, NamedCell{"ru", "OWChoosePlayer", "iAccept", 7, 50},
-                    NamedCell{"ru", "OWEnterName", "iName", 1, 400}, NamedCell{"ru", "OWGame", "iLevelCounter", 2, 743},
-                    NamedCell{"ru", "OWResults", "iSubmit", 7, 445}, NamedCell{"fr", "OWOptions", "iSound", 6, 28},
-                    NamedCell{"fr", "OWHighScores", "iClear", 7, 80}, NamedCell{"fr", "OWResults", "iButtons", 8, 530},
-                    NamedCell{"de", "OWChoosePlayer", "iCancel", 5, 28}, NamedCell{"de", "OWOptions", "iCancel", 7, 280},
-                    NamedCell{"de", "OWOptions", "iCancel", 1, 220}, NamedCell{"uk", "OWGame", "iLevel", 6, 635},
-                    NamedCell{"uk", "OWGame", "iLevelCounter", 2, 725}, NamedCell{"es", "OWOptions", "iCancel", 7, 410},
-                    NamedCell{"es", "OWOptions", "iMusic", 5, 160}, NamedCell{"es", "OWMenu", "iCPlayers", 2, 20}),
+    testing::Values(
+        NamedCell{"ru", "OWChoosePlayer", "iAccept", 1, 190},
+        NamedCell{"ru", "OWChoosePlayer", "iAccept", 7, 50}, NamedCell{"ru", "OWEnterName", "iName", 1, 400},
+        NamedCell{"ru", "OWGame", "iLevelCounter", 2, 743}, NamedCell{"ru", "OWResults", "iSubmit", 7, 445},
+        NamedCell{"fr", "OWOptions", "iSound", 6, 28}, NamedCell{"fr", "OWHighScores", "iClear", 7, 80},
+        NamedCell{"fr", "OWResults", "iButtons", 8, 530}, NamedCell{"de", "OWChoosePlayer", "iCancel", 5, 28},
+        NamedCell{"de", "OWOptions", "iCancel", 7, 280}, NamedCell{"de", "OWOptions", "iCancel", 1, 220},
+        NamedCell{"uk", "OWGame", "iLevel", 6, 635}, NamedCell{"uk", "OWGame", "iLevelCounter", 2, 725},
+        NamedCell{"es", "OWOptions", "iCancel", 7, 410}, NamedCell{"es", "OWOptions", "iMusic", 5, 160},
+        NamedCell{"es", "OWMenu", "iCPlayers", 2, 20}),
     [](const auto& info) {
         return std::string(info.param.language) + "_" + info.param.table + "_" + info.param.field + "_" +
                std::to_string(info.param.cell);
@@ -227,9 +236,12 @@ TEST_F(LanguageRun, RussianMakesItsSettingsAndItsOwnTablesActive) {
     EXPECT_EQ(UI::sLang, "RU");
     EXPECT_EQ(UI::sTBannerPrefix, "ru/top/");
     EXPECT_EQ(UI::sBBannerPrefix, "ru/bottom/");
-    EXPECT_TRUE(UI::strConnect1URL.ends_with("/ru/free_online/zorbinth/?g=zorbinth_ru")) << UI::strConnect1URL;
-    EXPECT_TRUE(UI::strConnect3URL.ends_with("%2Ffree_online%2Fzorbinth%2F%3Fg%3Dzorbinth_ru")) << UI::strConnect3URL;
-    EXPECT_EQ(UI::strConnect3URL.find("%2Fru%2F"), std::string::npos) << "the shared game page has no region folder";
+    EXPECT_TRUE(UI::strConnect1URL.ends_with("/ru/free_online/zorbinth/?g=zorbinth_ru"))
+        << UI::strConnect1URL;
+    EXPECT_TRUE(UI::strConnect3URL.ends_with("%2Ffree_online%2Fzorbinth%2F%3Fg%3Dzorbinth_ru"))
+        << UI::strConnect3URL;
+    EXPECT_EQ(UI::strConnect3URL.find("%2Fru%2F"), std::string::npos)
+        << "the shared game page has no region folder";
     EXPECT_STREQ(UI::strConnect2URL, "https://store.example.com/search?q=pub:Brackenfold");
     EXPECT_EQ(UI::sZone, zone);
 
@@ -286,7 +298,8 @@ TEST_F(LanguageRun, ReenteringTheDefaultSetResetsAPatchedCellWhereAKeptSetKeepsI
     EXPECT_EQ(UI::OWHighScoreLocal[0][5].toString(), "ENGLISH");
     SwitchTo("uk");
     EXPECT_EQ(UI::OWHighScoreLocal[0][5].toString(), "W");
-    EXPECT_TRUE(UI::OWHighScores[4][1][1][0][1] == UI::OWHighScoreLocal) << "the new page embeds the new rows";
+    EXPECT_TRUE(UI::OWHighScores[4][1][1][0][1] == UI::OWHighScoreLocal)
+        << "the new page embeds the new rows";
 }
 
 TEST_F(LanguageRun, AnAreaGivesTheDefaultSetsLanguagesTheRegionalPagesOnly) {
@@ -294,7 +307,8 @@ TEST_F(LanguageRun, AnAreaGivesTheDefaultSetsLanguagesTheRegionalPagesOnly) {
     SwitchTo("uk");
     EXPECT_EQ(UI::sLang, "UK");
     EXPECT_EQ(UI::strConnect1URL, "http://portal.example.com/uk/free_online/zorbinth/?g=Zorbinth_uk");
-    EXPECT_TRUE(UI::strConnect3URL.ends_with("example.com%2Fuk%2Ffree_online%2Fzorbinth%2F%3Fg%3DZorbinth_uk"))
+    EXPECT_TRUE(
+        UI::strConnect3URL.ends_with("example.com%2Fuk%2Ffree_online%2Fzorbinth%2F%3Fg%3DZorbinth_uk"))
         << UI::strConnect3URL;
     EXPECT_STREQ(UI::strConnect2URL, "https://store.example.com/search?q=pub:Brackenfold") << "never copied";
     EXPECT_EQ(UI::sTBannerPrefix, "top/") << "no region folder for the banners";
