@@ -76,13 +76,15 @@ TEST_F(InfoPanel, RatingTurnsShowThePlayersOnlineThenOtherPlayersPlacesAndEveryF
     AwaitRatingReply(1);
 
     for (int turn = 1; turn <= 4; ++turn) {
-        server.script(Request::RandomRating, {200, std::to_string(turn + 2) + ",CAROL" + std::to_string(turn) + ",77"});
+        server.script(Request::RandomRating,
+                      {200, std::to_string(turn + 2) + ",CAROL" + std::to_string(turn) + ",77"});
         NextTurn();
         EXPECT_EQ(panel->TurnCounter(), turn);
         const int place = turn == 1 ? 1 : turn + 2;  // the reply read is the one to the previous turn
         EXPECT_EQ(Row(0), std::to_string(place) + " Place") << turn;
         EXPECT_EQ(RowY(0), 80);
-        EXPECT_EQ(Row(1), turn == 1 ? "ALICE's\nRating Is\n1500" : "CAROL" + std::to_string(turn - 1) + "'s\nRating Is\n77");
+        EXPECT_EQ(Row(1), turn == 1 ? "ALICE's\nRating Is\n1500"
+                                    : "CAROL" + std::to_string(turn - 1) + "'s\nRating Is\n77");
         AwaitRatingReply(turn + 1);
     }
     NextTurn();
@@ -97,7 +99,8 @@ TEST_F(InfoPanel, AReplyThatIsNoRatingLineSendsThePanelBackToThePlayersOnline) {
     int requests = 0;
     for (const char* reply : {"1,ALICE", "x,ALICE,5", "1,A,5,6"}) {
         SCOPED_TRACE(reply);
-        for (const char* answer : {reply, "5,DAVE,10", "6,ERIN,20"}) server.script(Request::RandomRating, {200, answer});
+        for (const char* answer : {reply, "5,DAVE,10", "6,ERIN,20"})
+            server.script(Request::RandomRating, {200, answer});
         panel->State(OWInfoPanel::stUserNotFound);
         AwaitRatingReply(++requests);
         const auto shown = panel->Message();
@@ -123,8 +126,9 @@ TEST_F(InfoPanel, TheOpponentsNameAndResult) {
         int state;
         const char* colour;
         const char* text;
-    } cases[] = {{OWInfoPanel::stCompleteLevel, "yellow1", "GHOST\nHas Completed\nThe Level\nWith Score\n1200"},
-                 {OWInfoPanel::stFailedLevel, "red", "GHOST\nHas Failed\nThe Level\nWith Score\n1200"}};
+    } cases[] = {
+        {OWInfoPanel::stCompleteLevel, "yellow1", "GHOST\nHas Completed\nThe Level\nWith Score\n1200"},
+        {OWInfoPanel::stFailedLevel, "red", "GHOST\nHas Failed\nThe Level\nWith Score\n1200"}};
     panel->prScore(1200);
     for (const Case& c : cases) {
         panel->State(c.state);
@@ -139,7 +143,8 @@ TEST_F(InfoPanel, TheOpponentsNameAndResult) {
 
 TEST_F(InfoPanel, APressOpensThePortalPageOfTheTurn) {
     panel->State(OWInfoPanel::stConnect);
-    const std::string pages[] = {UI::strConnect1URL, UI::strConnect2URL, UI::strConnect3URL, UI::strConnect1URL};
+    const std::string pages[] = {UI::strConnect1URL, UI::strConnect2URL, UI::strConnect3URL,
+                                 UI::strConnect1URL};
     for (const std::string& page : pages) {
         PressMessage();
         NextTurn();

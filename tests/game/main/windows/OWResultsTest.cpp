@@ -30,7 +30,8 @@ protected:
     }
 
     static void WriteResults(int score, int timeBonus, int bonus, int result) {
-        for (auto [key, value] : {std::pair{"Score", score}, {"TimeBonus", timeBonus}, {"Bonus", bonus}, {"Result", result}})
+        for (auto [key, value] :
+             {std::pair{"Score", score}, {"TimeBonus", timeBonus}, {"Bonus", bonus}, {"Result", result}})
             UI::iGAME->Write(OGame::catTmp, key, value);
     }
     std::shared_ptr<OWResults> Open() {
@@ -77,8 +78,8 @@ TEST_F(ResultsDialog, WritesTheResultsIntoItsLinesAndAddsTheTotalToTheScoreAndTh
 
 TEST_F(ResultsDialog, ALevelFailedWithoutFindsAddsNothingAndUploadsTheUnchangedScore) {
     Open();  // nothing in "Tmp": each value reads as 0
-    for (const rt::Value* line : {&UI::OWResultsLevelScore, &UI::OWResultsTimeBonusScore, &UI::OWResultsBonusScore,
-                                  &UI::OWResultsTotalScore})
+    for (const rt::Value* line : {&UI::OWResultsLevelScore, &UI::OWResultsTimeBonusScore,
+                                  &UI::OWResultsBonusScore, &UI::OWResultsTotalScore})
         EXPECT_EQ(Value(*line), "0");
     EXPECT_EQ(UI::OWResultsRaiting[1][4], "1000");
     EXPECT_EQ(UploadedScore(1), 1000);
@@ -92,8 +93,11 @@ TEST_F(ResultsDialog, RevealsItsRowsAtHalfSecondStepsWithTheLineSoundFromTheSeco
     EXPECT_EQ(dialog->getChildAt(6), dialog->iButtons[0]);
     EXPECT_EQ(dialog->getChildAt(7), dialog->iSubmit);
     using Rows = std::vector<bool>;
-    const Rows steps[] = {{1, 0, 0, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0, 0, 0}, {1, 1, 1, 0, 0, 0, 0, 0},
-                          {1, 1, 1, 1, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1, 1, 1}};
+    const Rows steps[] = {{1, 0, 0, 0, 0, 0, 0, 0},
+                          {1, 1, 0, 0, 0, 0, 0, 0},
+                          {1, 1, 1, 0, 0, 0, 0, 0},
+                          {1, 1, 1, 1, 0, 0, 0, 0},
+                          {1, 1, 1, 1, 1, 1, 1, 1}};
     EXPECT_EQ(RowsShown(*dialog), Rows(8, false));
     RunFor(OWResults::REVEAL_MS - 1);
     EXPECT_EQ(RowsShown(*dialog), Rows(8, false));

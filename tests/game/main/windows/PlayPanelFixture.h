@@ -39,7 +39,8 @@ protected:
         layer = std::make_shared<OSprite>();
         OGlobal::Rescale(*layer);
         host->stage().addChild(layer);
-        UI::iMP = std::make_shared<OMultiplayerGlobal>(server.baseUrl(), server.settings().gameId, kSecureCode);
+        UI::iMP =
+            std::make_shared<OMultiplayerGlobal>(server.baseUrl(), server.settings().gameId, kSecureCode);
         auto opener = std::make_unique<rt::FakeUrlOpener>();
         urls = opener.get();
         rt::UrlOpener::install(std::move(opener));
@@ -92,7 +93,8 @@ protected:
         const double bytesPerMs = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8) / 1000.0;
         int found = 0;
         for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-            if (Mix_Playing(channel) && std::abs(Mix_GetChunk(channel)->alen / bytesPerMs - lengthMs) < 5) ++found;
+            if (Mix_Playing(channel) && std::abs(Mix_GetChunk(channel)->alen / bytesPerMs - lengthMs) < 5)
+                ++found;
         }
         return found;
     }

@@ -22,7 +22,8 @@ TEST_F(DigitsPanel, TheGridFollowsTheNumberOfItems) {
     struct Case {
         int items, columns, rows;
         double step, rowStep, fontSize;
-    } cases[] = {{50, 8, 7, 20, 17, 15}, {32, 6, 6, 25, 20, 18}, {37, 7, 6, 22, 20, 18}, {5, 3, 2, 45, 46, 43}};
+    } cases[] = {
+        {50, 8, 7, 20, 17, 15}, {32, 6, 6, 25, 20, 18}, {37, 7, 6, 22, 20, 18}, {5, 3, 2, 45, 46, 43}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
         OGDigitsPanel panel(ItemList(c.items));
