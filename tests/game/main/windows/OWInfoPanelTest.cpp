@@ -26,10 +26,10 @@ protected:
         ASSERT_TRUE(pumpUntil([&] { return server.count(Request::RandomRating) == requests; }));
         ASSERT_TRUE(pumpUntil([] { return UI::iMP->prOpponentTurn().has_value(); }));
     }
-    // Runs to the frame on which the next turn begins.
+    // Jumps to just before the next turn is due, then runs to the frame on which it begins.
     void NextTurn() {
         const int before = panel->TurnCounter();
-        RunFor(OWInfoPanel::TURN_MS - 50);
+        host->clock().advance(OWInfoPanel::TURN_MS - 50);
         for (int frames = 0; frames < 10 && panel->TurnCounter() == before; ++frames) Frames(1);
     }
     // Presses the message once it has faded in.
@@ -51,7 +51,7 @@ TEST_F(InfoPanel, TheConnectPromptTakesTheNextHueEveryThirtySeconds) {
     const auto first = panel->Message();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(UI::OWInfoPConnect[0][3], UI::OWColors[2]);
-    RunFor(OWInfoPanel::TURN_MS - 100);
+    host->clock().advance(OWInfoPanel::TURN_MS - 100);
     Frames(1);
     EXPECT_EQ(panel->Message(), first);
     NextTurn();
