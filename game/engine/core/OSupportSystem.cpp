@@ -1,5 +1,6 @@
 #include "engine/core/OSupportSystem.h"
 
+#include "engine/ad/OAdController.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/game/OGame.h"
 #include "rt/Trace.h"
@@ -38,6 +39,8 @@ void OSupportSystem::setRateConfiguration(RateConfiguration configuration) {
 
 void OSupportSystem::setAdConfiguration(AdConfiguration configuration) {
     OConfiguration::setPlatformId(configuration.platformId);
+    OAdController::init(configuration.gameId, configuration.platformId, configuration.adServerUrl,
+                        configuration.language);
     ads() = std::move(configuration);
 }
 
