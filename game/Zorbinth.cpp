@@ -291,8 +291,9 @@ void Zorbinth::DeleteScores() {
     auto top = getTopWindow();
     auto opened = top ? iWindowIds.find(top.get()) : iWindowIds.end();
     auto plug = opened == iWindowIds.end() ? Windows().end() : Windows().find(opened->second);
-    int page = plug != Windows().end() && plug->second.scoresPage ? plug->second.scoresPage(*top) : 0;
-    if (page == 0) {
+    if (plug == Windows().end() || !plug->second.scoresPage) {
+        rt::trace("[Zorbinth] the high-scores window is not on top: no table is cleared");
+    } else if (plug->second.scoresPage(*top) == 0) {
         UI::iGAME->ClearLocalScores(0);
     } else {
         UI::iGAME->ClearPersonalScores(0);

@@ -277,6 +277,16 @@ TEST_F(MenuFlow, ClearingThePersonalPageEmptiesOnlyThePersonalTable) {
     ExpectBackAtMenu();
 }
 
+TEST_F(MenuFlow, ClearingScoresWithoutTheHighScoresWindowOnTopClearsNothing) {
+    AtMenu();
+    UI::iGAME->AddScoreInTable(700);
+    WindowFlow::AskFor(UI::miDeleteScores);
+    root()->OnMenuItem();
+    EXPECT_TRUE(UI::iGAME->GetLocalScores(0, 0));
+    EXPECT_TRUE(UI::iGAME->GetPersonalScores(0, 0));
+    ExpectBackAtMenu();
+}
+
 TEST_F(MenuFlow, TheExitQuestionReturnsToTheMenuOrQuits) {
     AtMenu();
     Key(rt::Keyboard::BACK);
