@@ -5,6 +5,7 @@
 
 #include "MenuScenario.h"
 #include "engine/interface/elements/OButton.h"
+#include "engine/interface/elements/OCounter.h"
 #include "engine/interface/elements/OListBox.h"
 #include "engine/interface/elements/OTab.h"
 #include "engine/utils/SStrings.h"
@@ -274,6 +275,43 @@ TEST_F(MenuFlow, ClearingThePersonalPageEmptiesOnlyThePersonalTable) {
         << "the emptied page is blank";
     Tap(scores->iClose);
     scores.reset();
+    ExpectBackAtMenu();
+}
+
+TEST_F(MenuFlow, ThePlayersOnlineShowWhileThereAreAny) {
+    AtMenu();
+    auto rating = std::make_shared<RatingWithTop>();
+    UI::iMP = rating;
+    auto menu = Current<OWMenu>();
+    for (int online : {1234, 1'500'000, 0}) {
+        SCOPED_TRACE(online);
+        rating->usersCount = online;
+        Settle();
+        EXPECT_EQ(menu->iPlayers->prVisible(), online > 0);
+        EXPECT_EQ(menu->iCPlayers->prVisible(), online > 0);
+        EXPECT_EQ(menu->iCPlayers->prValue(), std::min(online, 999'999));
+        if (online == 1234) Snapshot("main-menu-players-online");
+    }
+}
+
+TEST_F(MenuFlow, TheRateAndShareButtonsSayTheyAreComingSoon) {
+    AtMenu();
+    auto menu = Current<OWMenu>();
+    Tap(menu->iRate);
+    Settle();
+    ASSERT_EQ(current(), UI::miCommingSoon);
+    EXPECT_FALSE(menu->prActive());
+    Snapshot("coming-soon");
+    Key(rt::Keyboard::BACK);
+    Settle();
+    for (const auto& share : {menu->iShareMail, menu->iShareTwitter, menu->iShareFacebook}) {
+        TapImage(share);
+        ASSERT_EQ(current(), UI::miCommingSoon);
+        Key(rt::Keyboard::BACK);
+        Settle();
+    }
+    EXPECT_FALSE(UI::moreGamesClicked) << "nobody leaves the application";
+    menu.reset();
     ExpectBackAtMenu();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/interface/elements/OListBox.h"
 #include "engine/interface/elements/OListBoxElement.h"
 #include "main/windows/OWChoosePlayer.h"
+#include "engine/utils/SStrings.h"
 #include "main/windows/OWEnterName.h"
 
 namespace {
@@ -37,8 +38,9 @@ protected:
         Tap(AlertButton(0));
         Settle();
     }
-    void CancelAndCheckRestored() {
-        Tap(chooser_->iCancel);
+    // Cancel, or the Back key, which presses it.
+    void CancelAndCheckRestored(bool byBackKey = false) {
+        byBackKey ? Key(rt::Keyboard::BACK) : Tap(chooser_->iCancel);
         chooser_.reset();
         Settle();
         EXPECT_EQ(Players(), (std::vector<std::string>{"ANNA", "BORIS"}));
@@ -56,7 +58,7 @@ TEST_F(PlayerChooser, ATapSwitchesAtOnceAndCancelSwitchesBack) {
     Snapshot("player-chooser");
     Tap(chooser_->iListBox->iElements[1]);
     EXPECT_EQ(UI::iGAME->prPlayerName(), "BORIS");
-    CancelAndCheckRestored();
+    CancelAndCheckRestored(true);
 }
 
 TEST_F(PlayerChooser, ANewPlayerComesAndGoesWithCancel) {
@@ -105,6 +107,20 @@ TEST_F(PlayerChooser, AcceptOpensANewMenuForTheChosenPlayer) {
     Settle();
     EXPECT_EQ(UI::iGAME->prPlayerName(), "BORIS");
     EXPECT_EQ(UI::OWMenu[0][4].toString().substr(UI::OWMenu[0][4].toString().size() - 5), "BORIS");
+    ExpectBackAtMenu();
+}
+
+TEST_F(PlayerChooser, AcceptOnAPlayerOfAnotherLanguageOpensTheMenuInThatLanguage) {
+    UI::iGAME->prPlayerName("BORIS");
+    UI::iGAME->prLang("de");
+    UI::iGAME->prPlayerName("ANNA");
+    Tap(chooser_->iListBox->iElements[1]);
+    Tap(chooser_->iAccept);
+    chooser_.reset();
+    Settle();
+    EXPECT_EQ(SConfig::language, "de");
+    EXPECT_EQ(UI::OWMenu[0][4].toString(), SStrings::getString("strWelcome") + "   BORIS");
+    EXPECT_NE(SStrings::getString("strWelcome"), "Welcome,");
     ExpectBackAtMenu();
 }
 
