@@ -107,7 +107,8 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
           .scoresPage = [](OWindow& scores) { return static_cast<OWHighScores&>(scores).prPage(); }}},
         {UI::miInstructions, {[] { return New<OWInstruction>(); }}},
         {UI::miInGameMenu,
-         {[] { return New<OWInGameMenu>(); }, [](OWindow& menu) { static_cast<OWInGameMenu&>(menu).Resume(); }}},
+         {[] { return New<OWInGameMenu>(); },
+          [](OWindow& menu) { static_cast<OWInGameMenu&>(menu).Resume(); }}},
     };
     return windows;
 }

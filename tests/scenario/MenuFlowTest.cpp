@@ -233,8 +233,9 @@ TEST_F(MenuFlow, AGlobalTopOfTwoThatMissesThePlayerShowsThePlayerOnTheFifthLine)
     AtMenu();
     UI::iGAME->AddScore(4321);
     auto rating = std::make_shared<RatingWithTop>();
-    rating->top = rt::Value::array({rt::Value::object({{"iName", "ZED"}, {"iScore", "90000"}, {"iMe", "0"}}),
-                                    rt::Value::object({{"iName", "YVES"}, {"iScore", "80000"}, {"iMe", "0"}})});
+    rating->top =
+        rt::Value::array({rt::Value::object({{"iName", "ZED"}, {"iScore", "90000"}, {"iMe", "0"}}),
+                          rt::Value::object({{"iName", "YVES"}, {"iScore", "80000"}, {"iMe", "0"}})});
     UI::iMP = rating;
     TapImage(Current<OWMenu>()->iHighScores);
     auto scores = Current<OWHighScores>();
@@ -242,7 +243,8 @@ TEST_F(MenuFlow, AGlobalTopOfTwoThatMissesThePlayerShowsThePlayerOnTheFifthLine)
     auto text = [](int line, int column) { return UI::OWHighScoreLocal[2 * line + column][5].toString(); };
     const std::vector<std::string> shown{text(0, 0), text(0, 1), text(1, 0), text(1, 1), text(2, 0),
                                          text(2, 1), text(3, 0), text(3, 1), text(4, 0), text(4, 1)};
-    EXPECT_EQ(shown, (std::vector<std::string>{"ZED", "90000", "YVES", "80000", "", "", "", "", "ANNA", "4321"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"ZED", "90000", "YVES", "80000", "", "", "", "", "ANNA", "4321"}));
     EXPECT_EQ(UI::OWHighScores[2][9][0].toString(), SStrings::getString("strGlobal"));
     EXPECT_FALSE(scores->iClear->prVisible());
     Snapshot("high-scores-global");
@@ -271,7 +273,9 @@ TEST_F(MenuFlow, ClearingThePersonalPageEmptiesOnlyThePersonalTable) {
     EXPECT_EQ(Current<OWHighScores>(), scores);
     EXPECT_TRUE(UI::iGAME->GetLocalScores(0, 0));
     EXPECT_FALSE(UI::iGAME->GetPersonalScores(0, 0));
-    EXPECT_EQ(std::dynamic_pointer_cast<rt::DisplayObjectContainer>(scores->iTable->getChildAt(1))->numChildren(), 0)
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<rt::DisplayObjectContainer>(scores->iTable->getChildAt(1))->numChildren(),
+        0)
         << "the emptied page is blank";
     Tap(scores->iClose);
     scores.reset();

@@ -7,8 +7,8 @@
 #include "engine/interface/elements/OButton.h"
 #include "engine/interface/elements/OListBox.h"
 #include "engine/interface/elements/OListBoxElement.h"
-#include "main/windows/OWChoosePlayer.h"
 #include "engine/utils/SStrings.h"
+#include "main/windows/OWChoosePlayer.h"
 #include "main/windows/OWEnterName.h"
 
 namespace {
@@ -30,7 +30,9 @@ protected:
         chooser_.reset();
         MenuScenario::TearDown();
     }
-    std::vector<std::string> Players() const { return UI::iGAME->prPlayerNames().value_or(std::vector<std::string>{}); }
+    std::vector<std::string> Players() const {
+        return UI::iGAME->prPlayerNames().value_or(std::vector<std::string>{});
+    }
     void DeleteCurrent() {
         Tap(chooser_->iDelete);
         Settle();
