@@ -22,8 +22,16 @@
 #include "main/util/SConfig.h"
 #include "main/util/SConfigLoader.h"
 #include "main/windows/OWBanner.h"
+#include "main/windows/OWChoosePlayer.h"
 #include "main/windows/OWCloseApp.h"
+#include "main/windows/OWEnterName.h"
+#include "main/windows/OWHighScores.h"
+#include "main/windows/OWInGameMenu.h"
+#include "main/windows/OWInstruction.h"
 #include "main/windows/OWIntro.h"
+#include "main/windows/OWLanguage.h"
+#include "main/windows/OWMenu.h"
+#include "main/windows/OWOptions.h"
 #include "rt/Application.h"
 #include "rt/Clock.h"
 #include "rt/Keyboard.h"
@@ -84,6 +92,26 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
          }}},
         {UI::miBanner, {[] { return New<OWBanner>(); }}},
         {UI::miCloseApp, {[] { return New<OWCloseApp>(); }}},
+        {UI::miEnterNameFirst, {[] { return New<OWEnterName>(false); }}},
+        {UI::miEnterNewName,
+         {[] {
+             auto entry = New<OWEnterName>(true);
+             entry->prName("");
+             return entry;
+         }}},
+        {UI::miMenu, {[] { return New<OWMenu>(); }}},
+        {UI::miChoosePlayer,
+         {[] { return New<OWChoosePlayer>(); },
+          [](OWindow& chooser) { static_cast<OWChoosePlayer&>(chooser).PressCancel(); }}},
+        {UI::miOptions, {[] { return New<OWOptions>(); }}},
+        {UI::miLanguage, {[] { return New<OWLanguage>(); }}},
+        {UI::miHighScores,
+         {.make = [] { return New<OWHighScores>(); },
+          .scoresPage = [](OWindow& scores) { return static_cast<OWHighScores&>(scores).prPage(); }}},
+        {UI::miInstructions, {[] { return New<OWInstruction>(); }}},
+        {UI::miInGameMenu,
+         {[] { return New<OWInGameMenu>(); },
+          [](OWindow& menu) { static_cast<OWInGameMenu&>(menu).Resume(); }}},
     };
     return windows;
 }
@@ -267,8 +295,9 @@ void Zorbinth::DeleteScores() {
     auto top = getTopWindow();
     auto opened = top ? iWindowIds.find(top.get()) : iWindowIds.end();
     auto plug = opened == iWindowIds.end() ? Windows().end() : Windows().find(opened->second);
-    int page = plug != Windows().end() && plug->second.scoresPage ? plug->second.scoresPage(*top) : 0;
-    if (page == 0) {
+    if (plug == Windows().end() || !plug->second.scoresPage) {
+        rt::trace("[Zorbinth] the high-scores window is not on top: no table is cleared");
+    } else if (plug->second.scoresPage(*top) == 0) {
         UI::iGAME->ClearLocalScores(0);
     } else {
         UI::iGAME->ClearPersonalScores(0);
