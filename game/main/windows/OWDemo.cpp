@@ -23,8 +23,10 @@ namespace {
 constexpr rt::Point HAND_ART_OFFSET{-120, -20};
 constexpr double HAND_ART_SCALE = 0.5;
 
-// The step's argument at that position, or 0 when the step has none there.
-int Argument(const rt::Value& step, std::size_t position) { return step[position].toInt(); }
+// The step's two arguments from that position on, as a point.
+rt::Point PointArgument(const rt::Value& step, std::size_t position) {
+    return {step[position].toNumber(), step[position + 1].toNumber()};
+}
 
 }  // namespace
 
@@ -104,9 +106,9 @@ void OWDemo::OnEnterFrame(rt::Event& event) {
         case stMove:
             if (MoveCursor(iTarget)) {
                 NextStep();
-            } else if (iStep == comTouchMove && iGame) {
+            } else if (iStep == comTouchMove) {
                 const rt::Point drag = (HandPixels() - iDragStart) * DRAG_FACTOR;
-                iGame->Field()->MoveField(drag.x, drag.y);
+                Field().MoveField(drag.x, drag.y);
             }
             break;
         case stClick:
@@ -118,6 +120,8 @@ void OWDemo::OnEnterFrame(rt::Event& event) {
     }
 }
 
+OGField& OWDemo::Field() const { return *iGame->Field(); }
+
 bool OWDemo::HasWaited() const { return rt::getTimer() - iStateTime > iDelay; }
 
 void OWDemo::NextStep() {
@@ -126,22 +130,23 @@ void OWDemo::NextStep() {
     const rt::Value step = steps.front();
     steps.erase(steps.begin());
     iStep = step[0].toInt();
+    // A delay that a step leaves out reads as 0.
     switch (iStep) {
         case comStart:
-            iDelay = Argument(step, 1);
+            iDelay = step[1].toInt();
             State(stStart);
             break;
         case comMove:
-            iTarget = {step[1].toNumber(), step[2].toNumber()};
+            iTarget = PointArgument(step, 1);
             State(stMove);
             break;
         case comWait:
-            iDelay = Argument(step, 1);
+            iDelay = step[1].toInt();
             State(stWait);
             break;
         case comClick: {
-            const rt::Point pop = HandPoint() + rt::Point{step[2].toNumber(), step[3].toNumber()} * POP_OFFSET_FACTOR;
-            if (iGame) iGame->Field()->OnClickToIndex(Argument(step, 1), OGlobal::ToGlobal(pop.x), OGlobal::ToGlobal(pop.y));
+            const rt::Point pop = HandPoint() + PointArgument(step, 2) * POP_OFFSET_FACTOR;
+            Field().OnClickToIndex(step[1].toInt(), OGlobal::ToGlobal(pop.x), OGlobal::ToGlobal(pop.y));
             State(stClick);
             break;
         }
@@ -152,15 +157,15 @@ void OWDemo::NextStep() {
             NextStep();
             break;
         case comEnd:
-            iDelay = Argument(step, 1);
+            iDelay = step[1].toInt();
             State(stEnd);
             break;
         case comZoom:
-            if (iGame) iGame->Field()->ScaleField(iGame->Field()->GetScale() + ZOOM_STEP);
+            Field().ScaleField(Field().GetScale() + ZOOM_STEP);
             iCursor2->setY(iCursor2->y() - OGlobal::ToGlobal(SECOND_HAND_RISE));
             break;
         case comTouchStart:
-            if (iGame) iGame->Field()->SetTouchPos({step[1].toNumber(), step[2].toNumber()});
+            Field().SetTouchPos(PointArgument(step, 1));
             PlaceHand(*iCursor2, HandPoint() - rt::Point{0, SECOND_HAND_OFFSET});
             addChild(iCursor2);
             break;
@@ -168,7 +173,7 @@ void OWDemo::NextStep() {
             if (iCursor2->parent() == this) removeChild(iCursor2.get());
             break;
         case comTouchMove:
-            iTarget = {step[1].toNumber(), step[2].toNumber()};
+            iTarget = PointArgument(step, 1);
             iDragStart = HandPixels();
             State(stMove);
             break;

@@ -21,6 +21,7 @@
 #include "rt/Point.h"
 #include "rt/Value.h"
 
+class OGField;
 class OGGame;
 
 class OWDemo : public OIObject {
@@ -95,6 +96,8 @@ private:
     void DropField();
     void NextStep();
     static std::shared_ptr<rt::Sprite> MakeHand();
+    // The demo field; there is one from the first start on, and steps are taken only from then.
+    OGField& Field() const;
     bool HasWaited() const;
     rt::Point HandPixels() const;
     void PlaceHand(rt::Sprite& hand, rt::Point design);
