@@ -9,7 +9,7 @@
 #include "main/objects/ogame/ItemShape.h"
 #include "main/objects/ogame/OGField.h"
 #include "main/objects/ogame/OGGame.h"
-#include "main/windows/DemoPrograms.h"
+#include "main/windows/OWInstruction.h"
 #include "main/windows/OWDemo.h"
 #include "rt/Clock.h"
 #include "rt/HeadlessHost.h"
@@ -136,10 +136,10 @@ TEST_F(OWDemoProgramTest, BothProgramsRunToTheirEndMovingAtTheirPaceAndClickingT
          {{-10, -25}, {-35, -35}},
          0.45},
     };
-    for (int page = 0; page < DemoPrograms::PAGES; ++page) {
+    for (int page = 0; page < OWInstruction::PAGES; ++page) {
         SCOPED_TRACE(page);
         const Expected& expected = programs[page];
-        const Played played = PlayToTheEnd(DemoPrograms::Program(page));
+        const Played played = PlayToTheEnd(OWInstruction::Program(page));
         ASSERT_EQ(demo->State(), OWDemo::stEnd);
         EXPECT_EQ(demo->iPlayProgram.asArray().size(), 0u);
 
@@ -165,17 +165,17 @@ TEST_F(OWDemoProgramTest, BothProgramsRunToTheirEndMovingAtTheirPaceAndClickingT
 }
 
 TEST_F(OWDemoProgramTest, AnEndedProgramStaysEndedAndTheNextStartsOnAFreshField) {
-    PlayToTheEnd(DemoPrograms::Program(0));
+    PlayToTheEnd(OWInstruction::Program(0));
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(demo->State(), OWDemo::stEnd);
 
-    demo->Play(DemoPrograms::Program(1));
+    demo->Play(OWInstruction::Program(1));
     EXPECT_EQ(demo->State(), OWDemo::stStart);
     EXPECT_EQ(Mask().numChildren(), 5);
     EXPECT_EQ(demo->iGame->Score(), 0);
     // The shared program is untouched by the copy being played.
-    EXPECT_EQ(DemoPrograms::Program(0).asArray().size(), 15u);
-    EXPECT_EQ(DemoPrograms::Program(1).asArray().size(), 34u);
+    EXPECT_EQ(OWInstruction::Program(0).asArray().size(), 15u);
+    EXPECT_EQ(OWInstruction::Program(1).asArray().size(), 34u);
 }
 
 TEST_F(OWDemoTest, AStartStepAfterPlayMakesTheFieldAgainWithTheHandAtItsStartAndTheWholePictureInView) {
