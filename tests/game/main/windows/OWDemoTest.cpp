@@ -189,10 +189,10 @@ TEST_F(OWDemoTest, AStartStepAfterPlayMakesTheFieldAgainWithTheHandAtItsStartAnd
         EXPECT_EQ(Mask().numChildren(), 5);
     };
     demo->Play(Program({Step({OWDemo::comStart}), Step({OWDemo::comWait, 100000})}));
-    const OGGame* first = demo->iGame.get();
+    const std::weak_ptr<OGField> first = demo->iGame->Field();
     expectFreshStart();
     Frame();
-    EXPECT_NE(demo->iGame.get(), first);
+    EXPECT_TRUE(first.expired());
     expectFreshStart();
 }
 
