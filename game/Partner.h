@@ -36,7 +36,8 @@ struct Partner {
     static constexpr int iRateRemaindLevel = 5;
     static constexpr int iAdStartLevel = 1;
     static constexpr const char* iGameAppId = "com.example.zorbinth";
-    static constexpr const char* sGameStoreUrl = "https://store.example.com/store/apps/details?id=com.example.zorbinth";
+    static constexpr const char* sGameStoreUrl =
+        "https://store.example.com/store/apps/details?id=com.example.zorbinth";
     static constexpr const char* iFacebookAppId = "000000000000000";
     static constexpr const char* FlurryID = "";
     static constexpr const char* AD_MOB_ID_ANDROID_BANNER = "0000000000000000";

@@ -41,8 +41,9 @@ TEST_F(Dispatch, ADialogOpensAboveAndItsFollowUpReactivatesTheWindowBelow) {
 }
 
 TEST_F(Dispatch, IdsWithoutAWindowOrActionOpenNothing) {
-    for (int windowId : {-1, UI::miNullWindow, UI::miResultsSP, UI::miSSaver, UI::miLevelEditor, UI::miMoreGames,
-                         UI::miInstructions, 99}) {
+    Zorbinth::Windows().erase(UI::miInstructions);  // an id whose window is not there
+    for (int windowId : {-1, UI::miNullWindow, UI::miResultsSP, UI::miSSaver, UI::miLevelEditor,
+                         UI::miMoreGames, UI::miInstructions, 99}) {
         SCOPED_TRACE(windowId);
         root()->OnPress(nullptr, windowId);
         root()->OnMenuItem();

@@ -32,7 +32,9 @@ void OSupportSystem::setMainConfiguration(OApplication&, const std::shared_ptr<O
     setMainConfiguration(game);
 }
 
-void OSupportSystem::setRateConfiguration(RateConfiguration configuration) { rate() = std::move(configuration); }
+void OSupportSystem::setRateConfiguration(RateConfiguration configuration) {
+    rate() = std::move(configuration);
+}
 
 void OSupportSystem::setAdConfiguration(AdConfiguration configuration) {
     OConfiguration::setPlatformId(configuration.platformId);

@@ -3,6 +3,7 @@
 #include "UI.h"
 #include "Zorbinth.h"
 #include "engine/core/OGlobal.h"
+#include "engine/display/IDisplayObject.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/utils/SStrings.h"
 #include "rt/MouseEvent.h"
@@ -13,6 +14,7 @@
 namespace {
 
 constexpr double kBeyondEdge = 100;  // the cover reaches this far past the stage's left and top
+constexpr double kCloseSide = 90;    // the layout's invisible button, whose hidden hit area has no bounds
 constexpr double kCross = 20;
 constexpr double kCrossLine = 4;
 constexpr double kButtonWidth = 280;
@@ -20,6 +22,13 @@ constexpr double kButtonHeight = 40;
 constexpr double kCaptionSize = 22;
 
 }  // namespace
+
+// A stage point in the window's space. The window is built before the root puts it in its window
+// layer, whose origin is the viewport's corner, so it is worked out from there.
+rt::Point OWBanner::FromStage(rt::Point point) const {
+    const auto& viewport = OGlobal::ViewporRect();
+    return {point.x - viewport.x - x(), point.y - viewport.y - y()};
+}
 
 OWBanner::OWBanner() : OAlert(UI::OWBanner, std::nullopt) { showed = true; }
 
@@ -31,6 +40,7 @@ bool OWBanner::BindField(std::string_view name, std::size_t index, const Element
 void OWBanner::Init() {
     OAlert::Init();
     DrawCover();
+    PlaceClose();
     DrawCross();
     iContinueTimeout = rt::setTimeout([this] { AddContinueButton(); }, CONTINUE_DELAY);
 }
@@ -38,14 +48,21 @@ void OWBanner::Init() {
 // Opaque black over the whole stage, drawn in the window's own space behind its rows.
 void OWBanner::DrawCover() {
     const auto& stageRect = OGlobal::StageRect();
-    const auto& viewport = OGlobal::ViewporRect();
     auto cover = std::make_shared<rt::Sprite>();
-    auto at = globalToLocal({-kBeyondEdge, -kBeyondEdge});
+    auto at = FromStage({-kBeyondEdge, -kBeyondEdge});
     cover->graphics().beginFill(0x000000);
-    cover->graphics().drawRect(at.x, at.y, stageRect.width + kBeyondEdge + viewport.x,
-                               stageRect.height + kBeyondEdge + viewport.y);
+    cover->graphics().drawRect(at.x, at.y, stageRect.width + kBeyondEdge, stageRect.height + kBeyondEdge);
     cover->graphics().endFill();
     addChildAt(cover, 0);
+}
+
+// The close button goes to the top right corner of the visible stage.
+void OWBanner::PlaceClose() {
+    auto* button = dynamic_cast<IDisplayObject*>(iClose.get());
+    if (!button) return;
+    auto corner = FromStage({OGlobal::StageRect().width, 0});
+    double scale = OGlobal::Scale();
+    button->Pos(corner.x / scale - kCloseSide, corner.y / scale);
 }
 
 void OWBanner::DrawCross() {
@@ -53,8 +70,8 @@ void OWBanner::DrawCross() {
     if (!button) return;
     double scale = OGlobal::Scale();
     double side = kCross * scale;
-    double left = (button->width() - side) / 2;
-    double top = (button->height() - side) / 2;
+    double left = (kCloseSide * scale - side) / 2;
+    double top = left;
     auto& pen = button->graphics();
     pen.lineStyle(kCrossLine * scale, 0xFFFFFF);
     pen.moveTo(left, top);
@@ -68,7 +85,8 @@ void OWBanner::AddContinueButton() {
     double scale = OGlobal::Scale();
     iContinue = std::make_shared<rt::Sprite>();
     iContinue->graphics().beginFill(0xFFFFFF);
-    iContinue->graphics().drawRoundRect(0, 0, kButtonWidth * scale, kButtonHeight * scale, 16 * scale, 16 * scale);
+    iContinue->graphics().drawRoundRect(0, 0, kButtonWidth * scale, kButtonHeight * scale, 16 * scale,
+                                        16 * scale);
     iContinue->graphics().endFill();
     auto caption = std::make_shared<rt::TextField>();
     rt::TextFormat format;
@@ -81,8 +99,9 @@ void OWBanner::AddContinueButton() {
     caption->setY((kButtonHeight * scale - caption->textHeight()) / 2);
     caption->setMouseEnabled(false);
     iContinue->addChild(caption);
-    auto middle = globalToLocal({OGlobal::ViewporRect().x + (OGlobal::DESIGN_WIDTH - kButtonWidth) / 2 * scale,
-                                 OGlobal::ViewporRect().y + (OGlobal::DESIGN_HEIGHT - kButtonHeight) / 2 * scale});
+    auto middle =
+        FromStage({OGlobal::ViewporRect().x + (OGlobal::DESIGN_WIDTH - kButtonWidth) / 2 * scale,
+                   OGlobal::ViewporRect().y + (OGlobal::DESIGN_HEIGHT - kButtonHeight) / 2 * scale});
     iContinue->setX(middle.x);
     iContinue->setY(middle.y);
     iContinue->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { PlayOn(); });

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/interface/OAlert.h"
+#include "rt/Point.h"
 #include "rt/Timeout.h"
 
 class OWBanner : public OAlert {
@@ -28,6 +29,8 @@ protected:
 
 private:
     void DrawCover();
+    rt::Point FromStage(rt::Point point) const;
+    void PlaceClose();
     void DrawCross();
     void AddContinueButton();
     void PlayOn();

@@ -14,6 +14,7 @@ bool OWCloseApp::BindField(std::string_view name, std::size_t index, const Eleme
 
 void OWCloseApp::Init() {
     OWindow::Init();
+    PosCenter();  // its rows lie at the design area's corner
     Show(iDelay);
     iTimer = rt::getTimer();
     State(stCount);
