@@ -82,7 +82,8 @@ void OWDemo::State(int state) {
 // The field of the previous start goes; the new one shows the whole picture, all five items in it.
 void OWDemo::NewField() {
     DropField();
-    iGame = std::make_unique<OGGame>(OEmbedsLevels::iDataDemo(), FIELD_SECONDS, nullptr, FIELD_SIZE, FIELD_SIZE);
+    iGame =
+        std::make_unique<OGGame>(OEmbedsLevels::iDataDemo(), FIELD_SECONDS, nullptr, FIELD_SIZE, FIELD_SIZE);
     const auto& field = iGame->Field();
     field->setMouseEnabled(false);
     field->setMouseChildren(false);
@@ -196,7 +197,9 @@ bool OWDemo::MoveCursor(rt::Point target) {
 
 rt::Point OWDemo::HandPixels() const { return {iCursor1->x(), iCursor1->y()}; }
 
-rt::Point OWDemo::HandPoint() const { return {OGlobal::ToLocal(iCursor1->x()), OGlobal::ToLocal(iCursor1->y())}; }
+rt::Point OWDemo::HandPoint() const {
+    return {OGlobal::ToLocal(iCursor1->x()), OGlobal::ToLocal(iCursor1->y())};
+}
 
 void OWDemo::PlaceHand(rt::Sprite& hand, rt::Point design) {
     hand.setX(OGlobal::ToGlobal(design.x));

@@ -9,7 +9,8 @@
 // program and takes its steps from the front: a start, move, wait, click or end step sets the state,
 // and the per-frame logic takes the next step once that state's condition holds (a wait's time has
 // passed, the hand has reached its target, at once after a click or an end); the zoom and touch
-// steps leave the state as it is, so the step after them follows on the next logic frame.
+// steps leave the state as it is, so the step after them is taken on the next logic frame on which
+// that condition holds: right after a wait, a run of zoom steps zooms over as many frames.
 //
 // The demo is kept apart from play: the field takes no pointer input, its rules object has no
 // receiver, so finds and the clock send their commands to nobody, and nothing reads its score,
@@ -30,12 +31,12 @@ public:
     static constexpr int comStart = 1;        // [delay ms]: a fresh field, the hand at its start
     static constexpr int comMove = 2;         // x, y: the hand moves there
     static constexpr int comWait = 3;         // ms
-    static constexpr int comClick = 4;        // item index, dx, dy: finds the item, its pop at hand + 0.8 (dx, dy)
+    static constexpr int comClick = 4;        // item index, dx, dy: finds the item, popping at hand + 0.8 d
     static constexpr int comDoubleClick = 5;  // stops the program for good
     static constexpr int comLoop = 6;         // takes the next step at once
     static constexpr int comEnd = 7;          // [delay ms]
     static constexpr int comZoom = 8;         // zooms in by ZOOM_STEP, the second hand rises
-    static constexpr int comTouchStart = 9;   // x, y (picture pixels): the zoom anchor; shows the second hand
+    static constexpr int comTouchStart = 9;   // x, y (picture pixels): the zoom anchor; the second hand
     static constexpr int comTouchEnd = 10;    // hides the second hand
     static constexpr int comTouchMove = 11;   // x, y: the hand moves there dragging the picture
 

@@ -9,8 +9,8 @@
 #include "main/objects/ogame/ItemShape.h"
 #include "main/objects/ogame/OGField.h"
 #include "main/objects/ogame/OGGame.h"
-#include "main/windows/OWInstruction.h"
 #include "main/windows/OWDemo.h"
+#include "main/windows/OWInstruction.h"
 #include "rt/Clock.h"
 #include "rt/HeadlessHost.h"
 
@@ -58,8 +58,12 @@ protected:
     }
 
     OGField& Field() { return *demo->iGame->Field(); }
-    rt::DisplayObjectContainer& Layer() { return static_cast<rt::DisplayObjectContainer&>(*Field().getChildAt(0)); }
-    rt::DisplayObjectContainer& Mask() { return static_cast<rt::DisplayObjectContainer&>(*Layer().getChildAt(1)); }
+    rt::DisplayObjectContainer& Layer() {
+        return static_cast<rt::DisplayObjectContainer&>(*Field().getChildAt(0));
+    }
+    rt::DisplayObjectContainer& Mask() {
+        return static_cast<rt::DisplayObjectContainer&>(*Layer().getChildAt(1));
+    }
     Point LayerAt() { return {Layer().x(), Layer().y()}; }
     const rt::Value& NextStep() { return demo->iPlayProgram[0]; }
 
@@ -68,7 +72,8 @@ protected:
         const Point tip = demo->iCursor1->localToGlobal({0, 0});
         const auto& shapes = Mask().children();
         for (auto shape = shapes.rbegin(); shape != shapes.rend(); ++shape) {
-            if ((*shape)->hitTestPoint(tip.x, tip.y, true)) return static_cast<const ItemShape&>(**shape).iIndex;
+            if ((*shape)->hitTestPoint(tip.x, tip.y, true))
+                return static_cast<const ItemShape&>(**shape).iIndex;
         }
         return -1;
     }
@@ -104,7 +109,8 @@ protected:
         int moveFrames = 0;
         while (demo->State() != OWDemo::stEnd && played.frames < kFrameLimit) {
             const int before = demo->State();
-            const bool clickNext = demo->iPlayProgram.asArray().size() > 0 && NextStep()[0].toInt() == OWDemo::comClick;
+            const bool clickNext =
+                demo->iPlayProgram.asArray().size() > 0 && NextStep()[0].toInt() == OWDemo::comClick;
             const int underHand = clickNext ? ItemUnderHand() : -1;
             const Point hand = demo->HandPoint();
             Frame();
@@ -125,12 +131,15 @@ protected:
 TEST_F(OWDemoProgramTest, BothProgramsRunToTheirEndMovingAtTheirPaceAndClickingTheItemUnderTheHand) {
     struct Expected {
         std::vector<Played::Move> moves;
-        std::vector<int> clicks;      // item index of each click step
-        std::vector<Point> offsets;   // its (dx, dy)
+        std::vector<int> clicks;     // item index of each click step
+        std::vector<Point> offsets;  // its (dx, dy)
         double endZoom;
     };
     const Expected programs[] = {
-        {{{22, {40, 150}}, {40, {200, 30}}, {24, {170.9, 146.4}}}, {3, 2, 0}, {{-10, -25}, {-60, -5}, {-45, -25}}, 0.3},
+        {{{22, {40, 150}}, {40, {200, 30}}, {24, {170.9, 146.4}}},
+         {3, 2, 0},
+         {{-10, -25}, {-60, -5}, {-45, -25}},
+         0.3},
         {{{10, {150, 100}}, {10, {100, 100}}, {15, {25, 100}}, {26, {128.4, 178.8}}},
          {4, 0},
          {{-10, -25}, {-35, -35}},
@@ -198,8 +207,8 @@ TEST_F(OWDemoTest, AStartStepAfterPlayMakesTheFieldAgainWithTheHandAtItsStartAnd
 
 TEST_F(OWDemoTest, DelaysMustBeExceededAndAnEndStepTakesWhatFollowsOnEveryFrame) {
     // A start without delay goes on at the first frame; a wait of 34 ms is over only after 51 ms.
-    demo->Play(Program({Step({OWDemo::comWait, 34}), Step({OWDemo::comEnd, 5000}), Step({OWDemo::comStart, 20}),
-                        Step({OWDemo::comEnd})}));
+    demo->Play(Program({Step({OWDemo::comWait, 34}), Step({OWDemo::comEnd, 5000}),
+                        Step({OWDemo::comStart, 20}), Step({OWDemo::comEnd})}));
     Frame();
     EXPECT_EQ(demo->State(), OWDemo::stWait);
     Frame();
