@@ -2,7 +2,9 @@
 // frame, the timing of its steps, the pinch, and a demo field that ignores the user.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "../../UILayoutFixture.h"
