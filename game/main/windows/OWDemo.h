@@ -101,7 +101,7 @@ private:
     OGField& Field() const;
     bool HasWaited() const;
     rt::Point HandPixels() const;
-    void PlaceHand(rt::Sprite& hand, rt::Point design);
+    static void PlaceHand(rt::Sprite& hand, rt::Point design);
 
     int iStep = 0;
     std::int64_t iStateTime = 0;
