@@ -21,7 +21,8 @@
 
 #include "support/Fuzz.h"
 
-extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*callback)(const std::uint8_t*, std::size_t));
+extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv,
+                                   int (*callback)(const std::uint8_t* data, std::size_t size));
 
 namespace fuzz {
 namespace {
@@ -37,28 +38,29 @@ struct Run {
     std::size_t seeds = 0;
     std::size_t regressions = 0;
     std::chrono::steady_clock::time_point started;
+
+    std::string summary() const {
+        return report.summary(campaign->name, seeds, regressions, std::chrono::steady_clock::now() - started);
+    }
 };
 Run active;
+
+void say(const char* what) {
+    std::fprintf(stderr, "[fuzz] %s: %s %s\n", active.campaign->name.c_str(), active.source.c_str(), what);
+}
 
 int testOneInput(const std::uint8_t* data, std::size_t size) {
     active.report.count(active.campaign->target({data, size}));
     if (::testing::Test::HasFailure()) {
-        std::fprintf(stderr, "[fuzz] %s: %s fails its checks\n", active.campaign->name.c_str(), active.source.c_str());
+        say("fails its checks");
         std::abort();
     }
     return 0;
 }
 
-void nameTheCrashingInput() {
-    std::fprintf(stderr, "[fuzz] %s: %s crashes\n", active.campaign->name.c_str(), active.source.c_str());
-}
+void nameTheCrashingInput() { say("crashes"); }
 
-void printSummary() {
-    std::printf("%s\n", active.report
-                            .summary(active.campaign->name, active.seeds, active.regressions,
-                                     std::chrono::steady_clock::now() - active.started)
-                            .c_str());
-}
+void printSummary() { std::printf("%s\n", active.summary().c_str()); }
 
 // A token as a line of libFuzzer's dictionary format: quoted, with \\, \" and \xNN escapes.
 std::string dictionaryLine(std::string_view token) {
@@ -83,8 +85,10 @@ std::vector<std::string> libFuzzerArguments(const Campaign& campaign) {
     const auto failures = std::filesystem::path(ZORBINTH_ARTEFACTS_DIR) / "fuzz-failures";
     std::filesystem::create_directories(work / "corpus");
     std::filesystem::create_directories(failures);
-    std::vector<std::string> arguments{commandLine.front(), "-max_len=" + std::to_string(campaign.maxSize),
-                                       "-timeout=10", "-artifact_prefix=" + (failures / (campaign.name + "-")).string()};
+    std::vector<std::string> arguments{
+        commandLine.front(), "-max_len=" + std::to_string(campaign.maxSize),
+        "-timeout=10",  // seconds: an input that takes this long hangs
+        "-artifact_prefix=" + (failures / campaign.name).string() + "-"};
     if (!campaign.dictionary.empty()) {
         std::ofstream dictionary(work / "dictionary");
         for (const auto& token : campaign.dictionary) dictionary << dictionaryLine(token);
@@ -92,11 +96,12 @@ std::vector<std::string> libFuzzerArguments(const Campaign& campaign) {
     }
     // Flags given later win, so the command line's override the defaults above.
     arguments.insert(arguments.end(), commandLine.begin() + 1, commandLine.end());
-    const bool inputsGiven = std::any_of(commandLine.begin() + 1, commandLine.end(),
-                                         [](const std::string& argument) { return !argument.starts_with('-'); });
+    const auto isInput = [](const std::string& argument) { return !argument.starts_with('-'); };
+    const bool inputsGiven = std::any_of(commandLine.begin() + 1, commandLine.end(), isInput);
     if (!inputsGiven) {
         // libFuzzer adds what it finds to the first folder only.
-        for (const auto& corpus : {work / "corpus", campaign.folder / "seeds", campaign.folder / "regressions"}) {
+        const auto& folder = campaign.folder;
+        for (const auto& corpus : {work / "corpus", folder / "seeds", folder / "regressions"}) {
             if (std::filesystem::is_directory(corpus)) arguments.push_back(corpus.string());
         }
     }
