@@ -35,32 +35,84 @@ rt::Value UI::CrossFade(int steps) {
 }
 
 const std::vector<UI::Slot>& UI::ActiveSlots() {
-#define UI_SLOT(name) Slot{#name, &UI::name}
-    static const std::vector<Slot> slots{
-        UI_SLOT(OWIntroParam), UI_SLOT(OWInGameMenuParam), UI_SLOT(OWInGameMenuParamBig), UI_SLOT(OWLanguageParam),
-        UI_SLOT(OWChoosePlayer), UI_SLOT(OWEnterName), UI_SLOT(OWMenuReiting), UI_SLOT(OWMenu),
-        UI_SLOT(OWCommingSoon), UI_SLOT(OWDeletePlayerConfirm), UI_SLOT(OWOptions), UI_SLOT(OWOptionsBig),
-        UI_SLOT(OWResultsScoreT), UI_SLOT(OWResultsRaitingS), UI_SLOT(OWResultsLevelScore),
-        UI_SLOT(OWResultsBonusScore), UI_SLOT(OWResultsTotalScore), UI_SLOT(OWResultsTimeBonusScore),
-        UI_SLOT(OWResultsRaiting), UI_SLOT(OWResults), UI_SLOT(OWHighScores), UI_SLOT(OWDeleteScoresConfirm),
-        UI_SLOT(OWInstructionsText), UI_SLOT(OWInstrInfo1), UI_SLOT(OWInstrInfo2), UI_SLOT(OWInstrInfo3),
-        UI_SLOT(OWInstructions), UI_SLOT(OWInfoPConnect), UI_SLOT(OWInfoPUserNotFound), UI_SLOT(OWInfoP),
-        UI_SLOT(OWInfoPPlayer), UI_SLOT(OWGameConnection), UI_SLOT(OWGameNewLevel), UI_SLOT(OWGameGoalArray),
-        UI_SLOT(OWGamePause), UI_SLOT(OWDemo), UI_SLOT(OWGame), UI_SLOT(OWLevelEditor), UI_SLOT(OWMoreGames),
-        UI_SLOT(OWSSaver), UI_SLOT(OWLoadProgress), UI_SLOT(OWBanner), UI_SLOT(OWExitApplicationConfirm),
-        UI_SLOT(OWCloseApp), UI_SLOT(OWGameNameColor), UI_SLOT(OWPlayersColor), UI_SLOT(OWColors1),
-        UI_SLOT(OWColors2), UI_SLOT(OWColors3), UI_SLOT(OWResultsColor), UI_SLOT(OWRecordColor),
-        UI_SLOT(OWHighScoreLocal), UI_SLOT(OWHighScorePersonal), UI_SLOT(OWInstructionsInfo), UI_SLOT(OWColors),
-        UI_SLOT(OWGameNewLevelWithOpponent), UI_SLOT(OWGameNewLevelWithNoOpponent),
-        UI_SLOT(OWGameNewLevelWithHoutOpponent), UI_SLOT(OWGameGoal), UI_SLOT(OWGameScoreElement),
-        UI_SLOT(OWGameScoreElementO), UI_SLOT(OWGameTimeElement), UI_SLOT(OWGameLevelElement), UI_SLOT(OWGameP),
-        UI_SLOT(OWGameCL), UI_SLOT(OWGameNCL), UI_SLOT(OWGameLoadLevelElement)};
+#define UI_SLOT(name) \
+    Slot { #name, &UI::name }
+    static const std::vector<Slot> slots{UI_SLOT(OWIntroParam),
+                                         UI_SLOT(OWInGameMenuParam),
+                                         UI_SLOT(OWInGameMenuParamBig),
+                                         UI_SLOT(OWLanguageParam),
+                                         UI_SLOT(OWChoosePlayer),
+                                         UI_SLOT(OWEnterName),
+                                         UI_SLOT(OWMenuReiting),
+                                         UI_SLOT(OWMenu),
+                                         UI_SLOT(OWCommingSoon),
+                                         UI_SLOT(OWDeletePlayerConfirm),
+                                         UI_SLOT(OWOptions),
+                                         UI_SLOT(OWOptionsBig),
+                                         UI_SLOT(OWResultsScoreT),
+                                         UI_SLOT(OWResultsRaitingS),
+                                         UI_SLOT(OWResultsLevelScore),
+                                         UI_SLOT(OWResultsBonusScore),
+                                         UI_SLOT(OWResultsTotalScore),
+                                         UI_SLOT(OWResultsTimeBonusScore),
+                                         UI_SLOT(OWResultsRaiting),
+                                         UI_SLOT(OWResults),
+                                         UI_SLOT(OWHighScores),
+                                         UI_SLOT(OWDeleteScoresConfirm),
+                                         UI_SLOT(OWInstructionsText),
+                                         UI_SLOT(OWInstrInfo1),
+                                         UI_SLOT(OWInstrInfo2),
+                                         UI_SLOT(OWInstrInfo3),
+                                         UI_SLOT(OWInstructions),
+                                         UI_SLOT(OWInfoPConnect),
+                                         UI_SLOT(OWInfoPUserNotFound),
+                                         UI_SLOT(OWInfoP),
+                                         UI_SLOT(OWInfoPPlayer),
+                                         UI_SLOT(OWGameConnection),
+                                         UI_SLOT(OWGameNewLevel),
+                                         UI_SLOT(OWGameGoalArray),
+                                         UI_SLOT(OWGamePause),
+                                         UI_SLOT(OWDemo),
+                                         UI_SLOT(OWGame),
+                                         UI_SLOT(OWLevelEditor),
+                                         UI_SLOT(OWMoreGames),
+                                         UI_SLOT(OWSSaver),
+                                         UI_SLOT(OWLoadProgress),
+                                         UI_SLOT(OWBanner),
+                                         UI_SLOT(OWExitApplicationConfirm),
+                                         UI_SLOT(OWCloseApp),
+                                         UI_SLOT(OWGameNameColor),
+                                         UI_SLOT(OWPlayersColor),
+                                         UI_SLOT(OWColors1),
+                                         UI_SLOT(OWColors2),
+                                         UI_SLOT(OWColors3),
+                                         UI_SLOT(OWResultsColor),
+                                         UI_SLOT(OWRecordColor),
+                                         UI_SLOT(OWHighScoreLocal),
+                                         UI_SLOT(OWHighScorePersonal),
+                                         UI_SLOT(OWInstructionsInfo),
+                                         UI_SLOT(OWColors),
+                                         UI_SLOT(OWGameNewLevelWithOpponent),
+                                         UI_SLOT(OWGameNewLevelWithNoOpponent),
+                                         UI_SLOT(OWGameNewLevelWithHoutOpponent),
+                                         UI_SLOT(OWGameGoal),
+                                         UI_SLOT(OWGameScoreElement),
+                                         UI_SLOT(OWGameScoreElementO),
+                                         UI_SLOT(OWGameTimeElement),
+                                         UI_SLOT(OWGameLevelElement),
+                                         UI_SLOT(OWGameP),
+                                         UI_SLOT(OWGameCL),
+                                         UI_SLOT(OWGameNCL),
+                                         UI_SLOT(OWGameLoadLevelElement)};
     return slots;
 }
 
 const std::vector<UI::Slot>& UI::CopiedSlots() {
-    static const std::vector<Slot> slots{UI_SLOT(OGNumberCounterElement), UI_SLOT(OGFind),
-                                         UI_SLOT(OGNumberCounterElementO), UI_SLOT(OGFindO), UI_SLOT(OGTimer),
+    static const std::vector<Slot> slots{UI_SLOT(OGNumberCounterElement),
+                                         UI_SLOT(OGFind),
+                                         UI_SLOT(OGNumberCounterElementO),
+                                         UI_SLOT(OGFindO),
+                                         UI_SLOT(OGTimer),
                                          UI_SLOT(OGInfo)};
 #undef UI_SLOT
     return slots;
@@ -91,31 +143,31 @@ void UI::Init() {
     iMP = std::make_shared<OMultiplayerGlobal>(sServerUrl, sGameId, sGameSecureCode(), 0, true);
     numResultsShow = 0;
     moreGamesClicked = false;
-    iPlayHaven = std::make_shared<PlayHavenService>(playHavenIosToken, playHavenIosSecret, playHavenAndroidToken,
-                                                    playHavenAndroidSecret);
+    iPlayHaven = std::make_shared<PlayHavenService>(playHavenIosToken, playHavenIosSecret,
+                                                    playHavenAndroidToken, playHavenAndroidSecret);
     OSupportSystem::setMainConfiguration(iGAME);
     OSound::PlayListAdd(MUSIC);
 }
 
 void UI::BindArt() {
-    for (auto [entry, name] : std::initializer_list<std::pair<rt::Value*, const char*>>{
-             {&OBG02, "OBG02"},
-             {&OFont, "OFont"},
-             {&OILeft, "OILeft"},
-             {&OIRight, "OIRight"},
-             {&OIUp, "OIUp"},
-             {&OIDown, "OIDown"},
-             {&OFreeze, "OFreeze"},
-             {&OptionsBtn, "OptionsBtn"},
-             {&InstructionsBtn, "InstructionsBtn"},
-             {&HighScoresBtn, "HighScoresBtn"},
-             {&letter_normal, "letter_normal"},
-             {&letter_pressed, "letter_pressed"},
-             {&twitter_normal, "twitter_normal"},
-             {&twitter_pressed, "twitter_pressed"},
-             {&facebook_normal, "facebook_normal"},
-             {&facebook_pressed, "facebook_pressed"},
-             {&lib_hand, "lib_hand"}})
+    for (auto [entry, name] :
+         std::initializer_list<std::pair<rt::Value*, const char*>>{{&OBG02, "OBG02"},
+                                                                   {&OFont, "OFont"},
+                                                                   {&OILeft, "OILeft"},
+                                                                   {&OIRight, "OIRight"},
+                                                                   {&OIUp, "OIUp"},
+                                                                   {&OIDown, "OIDown"},
+                                                                   {&OFreeze, "OFreeze"},
+                                                                   {&OptionsBtn, "OptionsBtn"},
+                                                                   {&InstructionsBtn, "InstructionsBtn"},
+                                                                   {&HighScoresBtn, "HighScoresBtn"},
+                                                                   {&letter_normal, "letter_normal"},
+                                                                   {&letter_pressed, "letter_pressed"},
+                                                                   {&twitter_normal, "twitter_normal"},
+                                                                   {&twitter_pressed, "twitter_pressed"},
+                                                                   {&facebook_normal, "facebook_normal"},
+                                                                   {&facebook_pressed, "facebook_pressed"},
+                                                                   {&lib_hand, "lib_hand"}})
         *entry = Art(name);
 }
 

@@ -10,7 +10,7 @@
 // state to the support system, and puts "music.mp3" in the music play list. It loads no text.
 //
 // The active table slots stay null until the first ReInit, which fills every one of them from the
-// current language's layout set (UILayoutSets.h). A slot then holds the set's own table, not a copy:
+// current language's layout set (UILayoutSet.h). A slot then holds the set's own table, not a copy:
 // a window that writes a cell through UI::OWHighScoreLocal writes it into the set's table, where the
 // rows the high-scores window builds read it.
 //
@@ -52,7 +52,7 @@ struct UI {
     static constexpr int miGameMP = 21;
     static constexpr int miResultsMP = 22;
     static constexpr int miInstructions = 24;
-    static constexpr int miSSaver = 25;      // used by nothing
+    static constexpr int miSSaver = 25;       // used by nothing
     static constexpr int miLevelEditor = 26;  // used by nothing
     static constexpr int miInGameMenu = 27;
     static constexpr int miLanguage = 28;
@@ -71,7 +71,7 @@ struct UI {
     // Shared with the rating server; empty in this build (RatingServerSettings).
     static std::string sGameSecureCode();
     static constexpr const char* strGameName = "Vandrel Numbers";
-    static constexpr const char* strSite = "GAMES.EXAMPLE.COM";
+    static constexpr const char* strSite = "EXAMPLE.COM";
     static constexpr const char* sZone = "Zorbinth";
     static constexpr const char* sServer = "portal.example.com";
     static constexpr const char* sDomain = "example.com";
@@ -148,11 +148,11 @@ struct UI {
         OWDeleteScoresConfirm, OWInstructionsText, OWInstrInfo1, OWInstrInfo2, OWInstrInfo3, OWInstructions,
         OWInfoPConnect, OWInfoPUserNotFound, OWInfoP, OWInfoPPlayer, OWGameConnection, OWGameNewLevel,
         OWGameGoalArray, OWGamePause, OWDemo, OWGame, OWLevelEditor, OWMoreGames, OWSSaver, OWLoadProgress,
-        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWGameNameColor, OWPlayersColor, OWColors1,
-        OWColors2, OWColors3, OWResultsColor, OWRecordColor, OWHighScoreLocal, OWHighScorePersonal,
-        OWInstructionsInfo, OWColors, OWGameNewLevelWithOpponent, OWGameNewLevelWithNoOpponent,
-        OWGameNewLevelWithHoutOpponent, OWGameGoal, OWGameScoreElement, OWGameScoreElementO,
-        OWGameTimeElement, OWGameLevelElement, OWGameP, OWGameCL, OWGameNCL, OWGameLoadLevelElement;
+        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWGameNameColor, OWPlayersColor, OWColors1, OWColors2,
+        OWColors3, OWResultsColor, OWRecordColor, OWHighScoreLocal, OWHighScorePersonal, OWInstructionsInfo,
+        OWColors, OWGameNewLevelWithOpponent, OWGameNewLevelWithNoOpponent, OWGameNewLevelWithHoutOpponent,
+        OWGameGoal, OWGameScoreElement, OWGameScoreElementO, OWGameTimeElement, OWGameLevelElement, OWGameP,
+        OWGameCL, OWGameNCL, OWGameLoadLevelElement;
     // The tables that a switch copies one by one, whatever the set holds.
     static inline rt::Value OGNumberCounterElement, OGFind, OGNumberCounterElementO, OGFindO, OGTimer, OGInfo;
 
@@ -166,7 +166,7 @@ struct UI {
     // Runs the registry's initialisation once; later calls do nothing.
     static void Init();
     static bool IsInit() { return initialised_; }
-    // Makes SConfig::language's texts and layout set active (UILayoutSets.h).
+    // Makes SConfig::language's texts and layout set active (UILayoutSet.h).
     static void ReInit();
 
     // Drops the services and empties the slots, so that a test can initialise again.

@@ -25,9 +25,10 @@ void PushHues(rt::Value& list, int first, int step, int count) {
 }  // namespace
 
 rt::Value UIColours::GameName() {
-    return List({"aqua1", "yellow", "aqua",  "magenta", "yellow1", "yellow", "magenta1", "aqua1",   "red1", "green",
-                 "aqua1", "yellow", "green", "red",     "magenta", "aqua",   "white",    "aqua1",   "yellow", "green",
-                 "red",   "magenta", "aqua", "white",   "aqua1",   "yellow", "green",    "red",     "magenta", "aqua"});
+    return List({"aqua1", "yellow", "aqua",   "magenta", "yellow1", "yellow",  "magenta1", "aqua1",
+                 "red1",  "green",  "aqua1",  "yellow",  "green",   "red",     "magenta",  "aqua",
+                 "white", "aqua1",  "yellow", "green",   "red",     "magenta", "aqua",     "white",
+                 "aqua1", "yellow", "green",  "red",     "magenta", "aqua"});
 }
 
 rt::Value UIColours::Players() {
@@ -43,7 +44,8 @@ rt::Value UIColours::Hues24() {
 }
 
 rt::Value UIColours::Colors1() {
-    rt::Value list = List({"30", "0", "90", "60", "150", "120", "210", "180", "270", "240", "330", "300", "330"});
+    rt::Value list =
+        List({"30", "0", "90", "60", "150", "120", "210", "180", "270", "240", "330", "300", "330"});
     PushHues(list, 0, 30, 12);
     return list;
 }
@@ -69,8 +71,8 @@ rt::Value UIColours::Results() { return Repeated("yellow", 7); }
 rt::Value UIColours::Goal() { return Repeated("60", 27); }
 
 rt::Value UIColours::GameMode() {
-    return List({"60", "30", "180", "70", "190", "220", "280", "100", "40", "150", "170", "250", "50", "260", "140",
-                 "330", "300", "350", "80", "120"});
+    return List({"60",  "30",  "180", "70",  "190", "220", "280", "100", "40", "150",
+                 "170", "250", "50",  "260", "140", "330", "300", "350", "80", "120"});
 }
 
 rt::Value UIColours::Pause() { return Repeated("120", 33); }

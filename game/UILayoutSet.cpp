@@ -6,6 +6,11 @@
 
 #include "LibraryDefault.h"
 #include "UI_EN.h"
+#include "rt/PercentEncoding.h"
+
+std::string LayoutSettings::TellAFriend(std::string_view page) {
+    return std::string(TELL_A_FRIEND) + "?url=" + rt::percentEncodePathSegment(page);
+}
 
 LayoutSettings LayoutSettings::English() { return Regional(""); }
 
@@ -24,8 +29,9 @@ LayoutSettings LayoutSettings::Regional(std::string_view region) {
     settings.sURLGame = PORTAL_ROOT + folder + gamePage;
     settings.strConnect1URL = settings.sURLGame;
     settings.strConnect2URL = settings.sURLSite;
-    settings.strConnect3URL = std::string(TELL_A_FRIEND) + "?url=" + PORTAL_ROOT + gamePage;
-    settings.downloadableURL = std::string(STORE_REDIRECT) + (region.empty() ? "us" : std::string(region)) + "/zorbinth";
+    settings.strConnect3URL = TellAFriend(PORTAL_ROOT + gamePage);
+    settings.downloadableURL =
+        std::string(STORE_REDIRECT) + (region.empty() ? "us" : std::string(region)) + "/zorbinth";
     settings.sURLRating = std::string(PORTAL_ROOT) + "rating/brackratings.php";
     settings.sLang = code;
     return settings;
@@ -42,10 +48,13 @@ void LayoutSet::SetTable(std::string name, rt::Value table) { tables_[std::move(
 void LayoutSet::Apply(const std::vector<LayoutDifference>& differences) {
     for (const auto& difference : differences) {
         const rt::Value& table = Table(difference.table);
-        const rt::Value& row = table.isArray() ? table[difference.row] : rt::Value();
-        if (!row.isArray() || difference.cell < 0 || static_cast<std::size_t>(difference.cell) >= row.asArray().size())
-            throw std::logic_error("the layout set has no cell " + std::to_string(difference.cell) + " in row " +
-                                   std::to_string(difference.row) + " of " + difference.table);
+        const rt::Value& row = difference.row == LayoutDifference::WHOLE_TABLE ? table
+                               : table.isArray()                               ? table[difference.row]
+                                                                               : rt::Value();
+        if (!row.isArray() || difference.cell < 0 ||
+            static_cast<std::size_t>(difference.cell) >= row.asArray().size())
+            throw std::logic_error("the layout set has no cell " + std::to_string(difference.cell) +
+                                   " in row " + std::to_string(difference.row) + " of " + difference.table);
         row.asArray().set(difference.cell, difference.value);
     }
 }

@@ -39,6 +39,8 @@ struct LayoutSettings {
     std::string sURLRating;
     std::string sLang;
 
+    // The tell-a-friend link to a page, the page percent-encoded as the value of "url".
+    static std::string TellAFriend(std::string_view page);
     // The English values: no region folder, the plain "g" value, the store region "us".
     static LayoutSettings English();
     // A region's values ("de", "fr", "ru"): banner folders and portal pages under the region's
@@ -48,8 +50,10 @@ struct LayoutSettings {
 };
 
 // One cell of a set that differs from the English set: table, row and cell, counted from 0 (cell 0 is
-// the maker), and the set's value.
+// the maker), and the set's value. Row WHOLE_TABLE addresses a table that is itself one row or list.
 struct LayoutDifference {
+    static constexpr int WHOLE_TABLE = -1;
+
     std::string table;
     int row;
     int cell;

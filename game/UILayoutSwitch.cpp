@@ -23,7 +23,8 @@ SConfig::LanguageRow CurrentRow() {
 // The set the row names; the English set, with a trace line, for a name that no set has.
 std::shared_ptr<LayoutSet> SetOf(const SConfig::LanguageRow& row) {
     if (auto set = LayoutSets::Find(row.ui)) return set;
-    rt::trace("[UI] no layout set \"" + row.ui + "\" for the language \"" + row.id + "\"; using " + FALLBACK_SET);
+    rt::trace("[UI] no layout set \"" + row.ui + "\" for the language \"" + row.id + "\"; using " +
+              FALLBACK_SET);
     return LayoutSets::Find(FALLBACK_SET);
 }
 

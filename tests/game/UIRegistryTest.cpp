@@ -17,7 +17,8 @@ namespace {
 
 // What the registry had made when the game state read the save file.
 struct SeenAtSaveRead {
-    bool read = false, gelRegistered = false, soundsRegistered = false, ratingClient = false, placements = false;
+    bool read = false, gelRegistered = false, soundsRegistered = false, ratingClient = false,
+         placements = false;
 };
 SeenAtSaveRead seen;
 
@@ -25,8 +26,8 @@ class RecordingStorage final : public OFileSystem {
 protected:
     rt::Value _readFile(std::string_view name, std::string_view kind) override {
         if (!seen.read) {
-            seen = {true, OEffects::GetEffect("GEL") != nullptr, UI::OSBubbleBang07 != nullptr, UI::iMP != nullptr,
-                    UI::iPlayHaven != nullptr};
+            seen = {true, OEffects::GetEffect("GEL") != nullptr, UI::OSBubbleBang07 != nullptr,
+                    UI::iMP != nullptr, UI::iPlayHaven != nullptr};
         }
         return nullptr;
     }
@@ -36,6 +37,7 @@ class Registry : public GameStateFixture {
 protected:
     void SetUp() override {
         GameStateFixture::SetUp();
+        rt::files::setRoots(ZORBINTH_DATA_DIR, storageDir());
         rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts");
         UI::Reset();
         OSound::PlayListClear();
@@ -74,8 +76,9 @@ TEST_F(Registry, InitRunsOnceAndKeepsItsServices) {
 
 TEST_F(Registry, TheSevenEffectsAreRegisteredInOrder) {
     UI::Init();
-    const OSound::Effect effects[] = {UI::OSBubbleBang01, UI::OSBubbleBang02, UI::OSBubbleBang03, UI::OSBubbleBang04,
-                                      UI::OSBubbleBang05, UI::OSBubbleBang06, UI::OSBubbleBang07};
+    const OSound::Effect effects[] = {UI::OSBubbleBang01, UI::OSBubbleBang02, UI::OSBubbleBang03,
+                                      UI::OSBubbleBang04, UI::OSBubbleBang05, UI::OSBubbleBang06,
+                                      UI::OSBubbleBang07};
     for (int i = 0; i < 7; ++i) {
         ASSERT_NE(effects[i], nullptr);
         EXPECT_EQ(effects[i]->name(), "UI_OSBubbleBang0" + std::to_string(i + 1));

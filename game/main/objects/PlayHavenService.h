@@ -16,8 +16,8 @@ public:
     // How long a placement request holds the global lock.
     static constexpr int LOCK_MS = 200;
 
-    explicit PlayHavenService(std::string iosToken = "", std::string iosSecret = "", std::string androidToken = "",
-                              std::string androidSecret = "");
+    explicit PlayHavenService(std::string iosToken = "", std::string iosSecret = "",
+                              std::string androidToken = "", std::string androidSecret = "");
 
     void showPlacement(const std::string& id);
 

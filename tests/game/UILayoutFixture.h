@@ -1,0 +1,88 @@
+#pragma once
+// The registry initialised on a temporary storage folder, with the shipped fonts, art and English
+// texts, the configuration offering English, and helpers to build a table into an owner that takes
+// every field its rows name. The registry and the layout sets are reset after each test.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "UI.h"
+#include "UILayoutSet.h"
+#include "engine/game/GameStateFixture.h"
+#include "engine/interface/OIObject.h"
+#include "engine/utils/SStrings.h"
+#include "main/util/SConfig.h"
+#include "rt/ArtRegistry.h"
+#include "rt/Fonts.h"
+#include "rt/Xml.h"
+
+// An interface object that takes every field its rows name and remembers which element went where.
+class AnyOwner : public OIObject {
+public:
+    using OIObject::OIObject;
+
+    std::map<std::string, std::vector<Element>, std::less<>> fields;
+
+    const Element& Field(std::string_view name, std::size_t index = 0) const {
+        static const Element none;
+        auto found = fields.find(name);
+        return found == fields.end() || found->second.size() <= index ? none : found->second[index];
+    }
+
+protected:
+    bool BindField(std::string_view name, std::size_t index, const Element& element) override {
+        auto& slots = fields[std::string(name)];
+        if (slots.size() <= index) slots.resize(index + 1);
+        slots[index] = element;
+        return true;
+    }
+};
+
+class UILayoutFixture : public GameStateFixture {
+protected:
+    void SetUp() override {
+        GameStateFixture::SetUp();
+        // The shipped sounds, fonts and art; the save file in the test's own folder.
+        rt::files::setRoots(ZORBINTH_DATA_DIR, storageDir());
+        SConfig::language = "en";
+        // Art rendered at another test's scale must not be reused.
+        OGlobal::ClearLocalCache();
+        rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts");
+        rt::ArtRegistry::instance().setArtDirectory(ZORBINTH_DATA_DIR "/art");
+        SStrings::reset();
+        SStrings::AddStrings(Texts("en"));
+        // The rows name no text file: the tests merge the texts themselves.
+        SConfig::list_language = {{"en", "", "English", "UI_EN"}};
+        UI::Reset();
+        UI::Init();
+    }
+    void TearDown() override {
+        OGlobal::ClearLocalCache();
+        UI::Reset();
+        OSound::PlayListClear();
+        SConfig::list_language.clear();
+        SStrings::reset();
+        GameStateFixture::TearDown();
+    }
+
+    // The shipped text file of a language, read as the start-up loader reads it: keeping the blanks at
+    // the edges of the texts.
+    static rt::XmlNode Texts(const std::string& language) {
+        std::ifstream file(ZORBINTH_SOURCE_DIR "/assets/localized/" + language + "/text.xml",
+                           std::ios::binary);
+        std::stringstream content;
+        content << file.rdbuf();
+        const bool keeps = rt::xml::keepsWhitespace();
+        rt::xml::setKeepWhitespace(true);
+        auto document = rt::xml::parse(content.str());
+        rt::xml::setKeepWhitespace(keeps);
+        EXPECT_TRUE(document) << language;
+        return document ? *document : rt::XmlNode();
+    }
+
+    static std::shared_ptr<AnyOwner> Build(const rt::Value& table) { return New<AnyOwner>(table); }
+};
