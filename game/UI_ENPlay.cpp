@@ -80,7 +80,7 @@ void BuildGameScreen(Tables& tables) {
                      Placed(tables["OWGameScoreF"], 692, 135 + up, at("iScoreCounter")),
                      ColorHeader(80, 22, tables["OWColors3"], Text("strLevel1"), nullptr, 645, 165 + up,
                                  at("iLevel")),
-                     Placed(tables["OWGameLevelF"], 730, 168 + up, at("iLevelCounter")),
+                     Placed(tables["OWGameLevelF"], 730, 171 + up, at("iLevelCounter")),
                      ColorHeader(COLUMN_W, 22, tables["OWColors1"], Text("strScore"), nullptr, COLUMN_X,
                                  440 + up, at("iScoreO")),
                      Placed(tables["OWGameScoreFO"], 644, 466 + up, at("iScoreCounterO")),

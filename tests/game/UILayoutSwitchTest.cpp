@@ -116,4 +116,13 @@ TEST_F(LayoutSwitch, AnUnlistedLanguageTakesTheFirstRowAndAnUnknownSetTheEnglish
     EXPECT_TRUE(UI::OWMenu.isArray());
 }
 
+TEST_F(LayoutSwitch, ADifferenceNamingNoCellOfTheSetIsADefectOfTheSet) {
+    auto set = UI_EN::Build();
+    EXPECT_THROW(set->Apply({{"OWNowhere", 0, 1, 1}}), std::logic_error);
+    EXPECT_THROW(set->Apply({{"OWChoosePlayer", 99, 1, 1}}), std::logic_error);
+    EXPECT_THROW(set->Apply({{"OWChoosePlayer", 3, 99, 1}}), std::logic_error);
+    set->Apply({{"OWGameConnection", LayoutDifference::WHOLE_TABLE, 7, 50}});
+    EXPECT_EQ(set->Table("OWGameConnection")[7].toInt(), 50) << "a table that is one row";
+}
+
 }  // namespace
