@@ -13,6 +13,15 @@ Canvas::Canvas(int width, int height)
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr_(cairo_create(surface_)) {}
 
+std::unique_ptr<Canvas> Canvas::copyOf(const Canvas& other) {
+    auto copy = std::make_unique<Canvas>(other.width_, other.height_);
+    cairo_set_source_surface(copy->cr_, other.surface_, 0, 0);
+    cairo_set_operator(copy->cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(copy->cr_);
+    cairo_set_operator(copy->cr_, CAIRO_OPERATOR_OVER);
+    return copy;
+}
+
 Canvas::~Canvas() {
     cairo_destroy(cr_);
     cairo_surface_destroy(surface_);
@@ -95,4 +104,32 @@ void Canvas::addGrain(double strength, std::uint64_t seed) {
 
 void Canvas::writePng(const std::filesystem::path& file) const {
     writeOpaquePng(surface_, file);
+}
+
+Canvas::Patch::Patch(const Canvas& canvas, Polygon outline) : canvas_(canvas), outline_(std::move(outline)) {
+    const Box box = bounds(outline_);
+    left_ = static_cast<int>(std::floor(box.left));
+    top_ = static_cast<int>(std::floor(box.top));
+    const int width = static_cast<int>(std::ceil(box.right)) - left_ + 1;
+    const int height = static_cast<int>(std::ceil(box.bottom)) - top_ + 1;
+    copy_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(copy_);
+    cairo_set_source_surface(cr, canvas.surface_, -left_, -top_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+Canvas::Patch::~Patch() { cairo_surface_destroy(copy_); }
+
+void Canvas::Patch::restore() const {
+    cairo_t* cr = canvas_.cr_;
+    cairo_save(cr);
+    for (const Point& p : outline_) cairo_line_to(cr, p.x, p.y);
+    cairo_close_path(cr);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, copy_, left_, top_);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <memory>
 
 #include "Colour.h"
 #include "Geometry.h"
@@ -12,11 +13,14 @@
 class Canvas {
 public:
     Canvas(int width, int height);
+    // A canvas of the other's size and pixels.
+    static std::unique_ptr<Canvas> copyOf(const Canvas& other);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     cairo_t* cr() const { return cr_; }
+    cairo_surface_t* surface() const { return surface_; }
     int width() const { return width_; }
     int height() const { return height_; }
 
@@ -30,6 +34,23 @@ public:
     double detail(const Box& box) const;
     void addGrain(double strength, std::uint64_t seed);
     void writePng(const std::filesystem::path& file) const;
+
+    // The pixels inside a polygon, kept to be put back after trying a paint on them.
+    class Patch {
+    public:
+        Patch(const Canvas& canvas, Polygon outline);
+        ~Patch();
+        Patch(const Patch&) = delete;
+        Patch& operator=(const Patch&) = delete;
+
+        void restore() const;
+
+    private:
+        const Canvas& canvas_;
+        Polygon outline_;
+        int left_, top_;
+        cairo_surface_t* copy_;
+    };
 
 private:
     int width_, height_;

@@ -63,11 +63,9 @@ Rgb darker(Rgb colour, double amount) { return mix(colour, {0, 0, 0}, amount); }
 
 namespace {
 
-struct Lab {
-    double l, a, b;
-};
-
 double labCurve(double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; }
+
+}  // namespace
 
 Lab toLab(Rgb c) {
     const double r = linear(clamp01(c.r)), g = linear(clamp01(c.g)), b = linear(clamp01(c.b));
@@ -78,9 +76,8 @@ Lab toLab(Rgb c) {
     return {116 * fy - 16, 500 * (fx - fy), 200 * (fy - fz)};
 }
 
-}  // namespace
+double colourDifference(Rgb a, Rgb b) { return labDifference(toLab(a), toLab(b)); }
 
-double colourDifference(Rgb a, Rgb b) {
-    const Lab p = toLab(a), q = toLab(b);
+double labDifference(Lab p, Lab q) {
     return std::sqrt((p.l - q.l) * (p.l - q.l) + (p.a - q.a) * (p.a - q.a) + (p.b - q.b) * (p.b - q.b));
 }

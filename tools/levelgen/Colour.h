@@ -13,6 +13,11 @@ struct Hsl {
 };
 
 Rgb hex(std::uint32_t rrggbb);
+// CIELAB (D65), in which equal distances look about equally different.
+struct Lab {
+    double l = 0, a = 0, b = 0;
+};
+
 Hsl toHsl(Rgb colour);
 Rgb toRgb(Hsl colour);
 
@@ -23,3 +28,5 @@ Rgb darker(Rgb colour, double amount);   // towards black
 // How different two colours look: the distance in CIELAB (D65), about 2 where a difference just
 // shows and 100 between black and white.
 double colourDifference(Rgb a, Rgb b);
+double labDifference(Lab a, Lab b);
+Lab toLab(Rgb colour);

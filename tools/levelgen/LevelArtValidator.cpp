@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -113,6 +115,32 @@ Problems checkInk(const std::vector<LevelItemRow>& rows, const std::vector<InkEn
     return problems;
 }
 
+Problems checkContrast(const std::vector<InkEntry>& ink, const MaskFile& mask, cairo_surface_t* picture,
+                       cairo_surface_t* bare, const InkCoverage& coverage, ContrastBand band) {
+    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
+    if (coverage.width() != width || coverage.height() != height || cairo_image_surface_get_width(bare) != width ||
+        cairo_image_surface_get_height(bare) != height) {
+        return {"no ink coverage or bare picture of the picture's size"};
+    }
+    Problems problems;
+    for (const InkEntry& entry : ink) {
+        const MaskShape* shape = shapeNamed(mask, entry.instanceName);
+        if (!shape) continue;  // reported by checkInk
+        const InkContrast measured = inkContrast(picture, bare, coverage, shape->outline);
+        const auto figures = [&] {
+            char text[96];
+            std::snprintf(text, sizeof text, " (excess %.1f, salience %.1f)", measured.excess(), measured.salience());
+            return std::string(text);
+        };
+        if (measured.salience() < band.least) {
+            problems.push_back(entry.instanceName + ": its number " + entry.text + " is too faint to find" + figures());
+        } else if (measured.salience() > band.most) {
+            problems.push_back(entry.instanceName + ": its number " + entry.text + " shows at a glance" + figures());
+        }
+    }
+    return problems;
+}
+
 PictureSize pngSize(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char header[24] = {};
@@ -133,6 +161,15 @@ Problems validateLevelArt(const LevelItemList& list, const LevelArtFiles& files)
     Problems problems = checkItemRows(rows);
     if (picture.width == 0) problems.push_back("no picture at " + files.picture.string());
     add(problems, checkMaskShapes(rows, mask, picture));
-    add(problems, checkInk(rows, readInkRecord(files.ink), mask));
+    const std::vector<InkEntry> ink = readInkRecord(files.ink);
+    add(problems, checkInk(rows, ink, mask));
+    using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+    const Surface pixels(cairo_image_surface_create_from_png(files.picture.c_str()), cairo_surface_destroy);
+    const Surface bare(cairo_image_surface_create_from_png(files.bare.c_str()), cairo_surface_destroy);
+    if (cairo_surface_status(pixels.get()) == CAIRO_STATUS_SUCCESS) {
+        const bool demo = list.artName == demoItemList().artName;
+        add(problems, checkContrast(ink, mask, pixels.get(), bare.get(), InkCoverage::read(files.coverage),
+                                    demo ? demoNumberContrast : hiddenNumberContrast));
+    }
     return problems;
 }

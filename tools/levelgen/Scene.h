@@ -16,15 +16,15 @@
 struct NumberStyle {
     double minHeight = 24, maxHeight = 64;  // ink height, px
     double maxAngle = 38;                   // degrees either way
-    // How different a number looks from the picture under it (CIELAB distance) over detail,
-    // and the share of that it gets over quiet parts, where it is found more easily.
-    double minDifference = 18, maxDifference = 32;
-    double quietShare = 0.3;
+    // How much a number stands out (InkContrast): its salience is aimed between these over
+    // detail, and over quiet parts towards the lower end by this share, where it is found more
+    // easily; and its excess is never aimed below leastExcess, so that a large number still
+    // stands out of a busy texture.
+    double minSalience = 5.5, maxSalience = 8.5;
+    double quietShare = 0.4;
+    double leastExcess = 4.5;
     double occludedShare = 0.12;  // share of numbers partly behind a foreground thing
 };
-
-// Numbers over a night picture need a larger difference to be found at all.
-inline constexpr NumberStyle nightNumberStyle{.minDifference = 28, .maxDifference = 44};
 
 // The size of a level picture, px.
 inline constexpr int levelPictureWidth = 1520, levelPictureHeight = 1200;

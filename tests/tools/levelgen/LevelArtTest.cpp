@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "levelgen/ArtSheets.h"
 #include "levelgen/LevelArtLocation.h"
@@ -138,6 +139,34 @@ TEST(LevelArtValidator, FindsEveryKindOfFault) {
         }
         EXPECT_THAT(testing::PrintToString(problems), HasSubstr(fault.expected)) << fault.expected;
     }
+}
+
+TEST(LevelArtValidator, FindsNumbersTooFaintToFindOrSeenAtAGlance) {
+    const LevelItemList& list = levelItemLists()[0];
+    const LevelArtFiles files = generatedLevelArtFiles(list);
+    using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+    const Surface picture(cairo_image_surface_create_from_png(files.picture.c_str()), cairo_surface_destroy);
+    const Surface bare(cairo_image_surface_create_from_png(files.bare.c_str()), cairo_surface_destroy);
+    const MaskFile mask = readMaskSvg(files.masks);
+    const std::vector<InkEntry> ink = readInkRecord(files.ink);
+    const InkCoverage coverage = InkCoverage::read(files.coverage);
+    ASSERT_THAT(checkContrast(ink, mask, picture.get(), bare.get(), coverage, hiddenNumberContrast), IsEmpty());
+
+    // The bare picture has no number in it.
+    const Problems unpainted = checkContrast(ink, mask, bare.get(), bare.get(), coverage, hiddenNumberContrast);
+    EXPECT_EQ(unpainted.size(), ink.size());
+    EXPECT_THAT(unpainted.front(), HasSubstr("n1: its number 1 is too faint to find"));
+
+    // Every number in solid black.
+    cairo_t* cr = cairo_create(picture.get());
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_mask_surface(cr, cairo_get_target(coverage.ink()), 0, 0);
+    cairo_destroy(cr);
+    const Problems black = checkContrast(ink, mask, picture.get(), bare.get(), coverage, hiddenNumberContrast);
+    EXPECT_EQ(black.size(), ink.size());
+    EXPECT_THAT(testing::PrintToString(black), HasSubstr("n7: its number 7 shows at a glance"));
+    EXPECT_THAT(checkContrast(ink, mask, picture.get(), bare.get(), coverage, demoNumberContrast), IsEmpty())
+        << "the demo's numbers may show at once";
 }
 
 TEST(LevelArtValidator, ReadsOnlyClosedPolygonPaths) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "main/objects/olevels/LevelItemLists.h"
 #include "main/objects/olevels/OLLevels.h"
@@ -15,12 +17,16 @@ const std::vector<LevelItemRow> rowsOfPicture(int pictureIndex) {
 
 TEST(LevelCatalogue, LooksUpPictureItemsTimeAndShownNumberByLevel) {
     struct Case {
-        int level, pictureIndex, items, pass, seconds, shown;
+        int level, pictureIndex, items, pass, seconds;
+        std::int64_t shown;
     };
     const Case cases[] = {
         {0, 0, 32, 0, 300, 1},     {9, 9, 41, 0, 300, 10},    {10, 0, 32, 1, 240, 11},
         {25, 5, 37, 2, 180, 26},   {39, 9, 41, 3, 120, 40},   {40, 0, 32, 4, 60, 41},
         {49, 9, 41, 4, 60, 50},    {123, 3, 38, 12, 60, 124},
+        // Counters that only a damaged save holds still start a level: negative ones as the first.
+        {-1, 0, 32, 0, 300, 1},    {-41, 0, 32, 0, 300, 1},
+        {std::numeric_limits<int>::max(), 7, 50, 214748364, 60, 2147483648},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

@@ -20,8 +20,8 @@ public:
 
     NumberStyle numberStyle() const override {
         NumberStyle style;
-        style.minDifference = 55;
-        style.maxDifference = 65;
+        // Numbers meant to be seen at once.
+        style.minSalience = style.maxSalience = 60;
         style.quietShare = 1;
         style.occludedShare = 0;
         return style;

@@ -281,8 +281,6 @@ class FairgroundScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x6661'6972; }
 
-    NumberStyle numberStyle() const override { return nightNumberStyle; }
-
     void paint(Canvas& canvas, Prng& random) const override {
         cairo_t* cr = canvas.cr();
         sky(cr, random);

@@ -307,8 +307,6 @@ class NightCityScene final : public Scene {
 public:
     std::uint64_t seed() const override { return 0x6e69'6768'74; }
 
-    NumberStyle numberStyle() const override { return nightNumberStyle; }
-
     void paint(Canvas& canvas, Prng& random) const override {
         cairo_t* cr = canvas.cr();
         sky(cr, random);
