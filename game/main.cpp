@@ -1,6 +1,9 @@
-// The program: reads its arguments, opens the window and runs the game until the window is closed.
+// The program: reads its arguments, opens the window and runs the game until it quits or the window is
+// closed.
+#include <memory>
 #include <optional>
 
+#include "Preloader.h"
 #include "rt/ArtRegistry.h"
 #include "rt/Files.h"
 #include "rt/Fonts.h"
@@ -17,7 +20,11 @@ std::optional<std::filesystem::path> givenDirectory(const std::string& option) {
     return std::filesystem::path(option);
 }
 
-void startGame(rt::Application& application) { application.stage().setColor(BACKGROUND); }
+// The document object of the game goes on the stage; the logo show starts there.
+void startGame(rt::Application& application) {
+    application.stage().setColor(BACKGROUND);
+    application.stage().addChild(std::make_shared<Preloader>());
+}
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "engine/core/OSupportSystem.h"
 
+#include "engine/core/OConfiguration.h"
 #include "engine/game/OGame.h"
+#include "rt/Trace.h"
 
 namespace {
 
@@ -12,9 +14,36 @@ std::weak_ptr<OGame>& configuredGame() {
     return game;
 }
 
+OSupportSystem::RateConfiguration& rate() {
+    static OSupportSystem::RateConfiguration configuration;
+    return configuration;
+}
+
+OSupportSystem::AdConfiguration& ads() {
+    static OSupportSystem::AdConfiguration configuration;
+    return configuration;
+}
+
 }  // namespace
 
 void OSupportSystem::setMainConfiguration(const std::shared_ptr<OGame>& game) { configuredGame() = game; }
+
+void OSupportSystem::setMainConfiguration(OApplication&, const std::shared_ptr<OGame>& game) {
+    setMainConfiguration(game);
+}
+
+void OSupportSystem::setRateConfiguration(RateConfiguration configuration) { rate() = std::move(configuration); }
+
+void OSupportSystem::setAdConfiguration(AdConfiguration configuration) {
+    OConfiguration::setPlatformId(configuration.platformId);
+    ads() = std::move(configuration);
+}
+
+const OSupportSystem::RateConfiguration& OSupportSystem::rateConfiguration() { return rate(); }
+
+const OSupportSystem::AdConfiguration& OSupportSystem::adConfiguration() { return ads(); }
+
+void OSupportSystem::showMoreGames() { rt::trace("[AD] ERROR: more games not available"); }
 
 void OSupportSystem::check() {
     auto game = configuredGame().lock();

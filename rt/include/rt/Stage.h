@@ -1,7 +1,8 @@
 #pragma once
 // The root of the display tree. Only objects below a stage are "on stage".
 //
-// The host fixes the size at start; a zero size is valid and draws nothing. The stage's own
+// The host fixes the size at start; a zero size is valid and draws nothing. A host that learns the
+// size later (or a test) sets it with resize, which sends the stage a "resize" event. The stage's own
 // transform, alpha and visibility are not used. Keyboard focus: setFocus stores the object weakly
 // and sends a FocusEvent "focusOut" to the old object and then "focusIn" to the new one;
 // focus() is null once the object is gone or no longer on this stage. Objects off this stage cannot
@@ -25,6 +26,8 @@ public:
 
     int stageWidth() const { return width_; }
     int stageHeight() const { return height_; }
+    // Negative sizes become 0 with a trace line; an unchanged size sends nothing.
+    void resize(int width, int height);
     std::uint32_t color() const { return color_; }  // 0xRRGGBB, opaque background
     void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
     double frameRate() const { return frameRate_; }

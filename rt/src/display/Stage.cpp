@@ -21,6 +21,16 @@ Stage::Stage(int width, int height) : width_(validSide(width, "width")), height_
     setName("stage");
 }
 
+void Stage::resize(int width, int height) {
+    width = validSide(width, "width");
+    height = validSide(height, "height");
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    Event event(Event::RESIZE);
+    dispatchEvent(event);
+}
+
 void Stage::setFrameRate(double fps) {
     if (!(fps > 0) || !std::isfinite(fps)) {
         trace("Stage: ignoring frame rate " + std::to_string(fps));

@@ -24,9 +24,13 @@ std::shared_ptr<Stage> makeStage(int width, int height) {
 Host::Host(HostOptions options, int stageWidth, int stageHeight)
     : application_(makeStage(stageWidth, stageHeight), std::move(options)),
       router_(application_.stagePointer()),
-      frame_(std::max(stageWidth, 0), std::max(stageHeight, 0), false, 0xFF000000) {}
+      frame_(std::max(stageWidth, 0), std::max(stageHeight, 0), false, 0xFF000000) {
+    Application::setCurrent(&application_);
+}
 
-Host::~Host() = default;
+Host::~Host() {
+    if (Application::current() == &application_) Application::setCurrent(nullptr);
+}
 
 void Host::start(const StartFunction& startGame) { startGame(application_); }
 

@@ -1,0 +1,54 @@
+#pragma once
+// Per-build settings: the advert networks' ids, the analytics key, the rate prompt's counts, the store
+// page and package id, the social application id, and the in-house advert rotator. The ids and keys
+// are placeholders of this build; the secrets are empty and never traced.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/OStatisticSystem.h"
+
+namespace rt {
+class DisplayObjectContainer;
+}
+
+// The in-house advert rotator as the shell calls it. Its advert lists are empty, so every show request
+// calls its finish callback at once, before it returns, and a kill request does nothing.
+class PartnerAdRotator {
+public:
+    void Init(std::shared_ptr<rt::DisplayObjectContainer> layer, std::string language = "en");
+    void ShowPreGameAd(const std::function<void()>& finished = {});
+    void ShowInterLevelAd(const std::function<void()>& finished = {});
+    void KillInterLevelAd() {}
+    const std::string& language() const { return language_; }
+
+private:
+    std::shared_ptr<rt::DisplayObjectContainer> layer_;
+    std::string language_ = "en";
+};
+
+struct Partner {
+    Partner() = delete;
+
+    static constexpr bool P_SubmitScore = true;
+    static constexpr bool iMobile_project = true;
+    static constexpr int iRateLevel = 5;
+    static constexpr int iRateRemaindLevel = 5;
+    static constexpr int iAdStartLevel = 1;
+    static constexpr const char* iGameAppId = "com.example.zorbinth";
+    static constexpr const char* sGameStoreUrl = "https://store.example.com/store/apps/details?id=com.example.zorbinth";
+    static constexpr const char* iFacebookAppId = "000000000000000";
+    static constexpr const char* FlurryID = "";
+    static constexpr const char* AD_MOB_ID_ANDROID_BANNER = "0000000000000000";
+    static constexpr const char* AD_MOB_ID_ANDROID_IAB_MRECT = "0000000000000000";
+    static constexpr const char* FLURRY_BUNNER_TOP = "Andr Test - Baner Top";
+    static constexpr const char* FLURRY_FULLSCREEN = "Andr Test - Full Screen";
+
+    static inline std::shared_ptr<PartnerAdRotator> iAdRotator = std::make_shared<PartnerAdRotator>();
+
+    // Makes the analytics object of this build; this build has no analytics service, so the facade's
+    // own empty one.
+    static inline std::function<std::unique_ptr<OStatisticSystem>()> MakeAnalytics = [] {
+        return std::make_unique<OStatisticSystem>();
+    };
+};
