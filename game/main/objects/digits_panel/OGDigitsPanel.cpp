@@ -2,16 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
+
+#include "UI.h"
+#include "UIColours.h"
 
 namespace {
 
-// The hue of the number at that index: the numbers take the 33 hue names "330" to "0" in steps of
-// 30, three times over, in turn, so the eleven names repeat.
-std::string_view hueOf(int index) {
-    static constexpr std::string_view hues[] = {"330", "270", "240", "210", "180", "150",
-                                                "120", "90",  "60",  "30",  "0"};
-    return hues[index % std::size(hues)];
+// The hues the numbers take in turn: the registry's second colour list, or the list the registry
+// starts with while it has none.
+rt::Value Hues() {
+    const rt::Value& listed = UI::OWColors2;
+    return listed.isArray() && listed.asArray().size() > 0 ? listed : UIColours::Colors2();
 }
 
 }  // namespace
@@ -25,8 +26,10 @@ OGDigitsPanel::OGDigitsPanel(const rt::Value& itemList, double width, double hei
     iColumnStep = static_cast<int>(iWidth / (iColumns + 1));
     iRowStep = static_cast<int>(iHeight / (iRows + 1));
     iFontSize = std::min(iColumnStep, iRowStep) - 2;
+    const rt::Value hues = Hues();
+    const std::size_t hueCount = hues.asArray().size();
     for (int i = 0; i < count; ++i) {
-        auto digit = std::make_shared<OGDigit>(itemList[i][0].toInt(), iFontSize, std::string(hueOf(i)));
+        auto digit = std::make_shared<OGDigit>(itemList[i][0].toInt(), iFontSize, hues[i % hueCount].toString());
         digit->Pos((i % iColumns + 1) * iColumnStep, (i / iColumns + 1) * iRowStep);
         addChild(digit);
         iDigits.push_back(std::move(digit));

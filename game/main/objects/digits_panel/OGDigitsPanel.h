@@ -1,7 +1,8 @@
 #pragma once
 // A grid of the numbers still to find in a level, one per row of its item list, in list order from
-// the top left, row by row. A found number leaves the grid and the others keep their places; a
-// number hidden twice has two rows and so shows twice.
+// the top left, row by row, the k-th in hue k of UI::OWColors2 (modulo its length). A found number
+// leaves the grid and the others keep their places; a number hidden twice has two rows and so shows
+// twice.
 #include <memory>
 #include <vector>
 
