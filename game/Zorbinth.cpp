@@ -22,8 +22,16 @@
 #include "main/util/SConfig.h"
 #include "main/util/SConfigLoader.h"
 #include "main/windows/OWBanner.h"
+#include "main/windows/OWChoosePlayer.h"
 #include "main/windows/OWCloseApp.h"
+#include "main/windows/OWEnterName.h"
+#include "main/windows/OWHighScores.h"
+#include "main/windows/OWInGameMenu.h"
+#include "main/windows/OWInstruction.h"
 #include "main/windows/OWIntro.h"
+#include "main/windows/OWLanguage.h"
+#include "main/windows/OWMenu.h"
+#include "main/windows/OWOptions.h"
 #include "rt/Application.h"
 #include "rt/Clock.h"
 #include "rt/Keyboard.h"
@@ -81,6 +89,25 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
          {[] { return alert(UI::OWExitApplicationConfirm, std::vector{UI::miExitApp, UI::miLastWindow}); }}},
         {UI::miBanner, {[] { return New<OWBanner>(); }}},
         {UI::miCloseApp, {[] { return New<OWCloseApp>(); }}},
+        {UI::miEnterNameFirst, {[] { return New<OWEnterName>(false); }}},
+        {UI::miEnterNewName,
+         {[] {
+             auto entry = New<OWEnterName>(true);
+             entry->prName("");
+             return entry;
+         }}},
+        {UI::miMenu, {[] { return New<OWMenu>(); }}},
+        {UI::miChoosePlayer,
+         {[] { return New<OWChoosePlayer>(); },
+          [](OWindow& chooser) { static_cast<OWChoosePlayer&>(chooser).PressCancel(); }}},
+        {UI::miOptions, {[] { return New<OWOptions>(); }}},
+        {UI::miLanguage, {[] { return New<OWLanguage>(); }}},
+        {UI::miHighScores,
+         {.make = [] { return New<OWHighScores>(); },
+          .scoresPage = [](OWindow& scores) { return static_cast<OWHighScores&>(scores).prPage(); }}},
+        {UI::miInstructions, {[] { return New<OWInstruction>(); }}},
+        {UI::miInGameMenu,
+         {[] { return New<OWInGameMenu>(); }, [](OWindow& menu) { static_cast<OWInGameMenu&>(menu).Resume(); }}},
     };
     return windows;
 }

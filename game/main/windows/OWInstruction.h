@@ -1,0 +1,54 @@
+#pragma once
+// The instructions window: "How to Play", a caption and a scripted demonstration below it, alternating
+// between two pages (finding numbers; zooming, dragging and finding) for as long as it is open, and
+// the application's version at the bottom. A plain window: it shows and hides at once, centred in the
+// design area.
+//
+// The demonstration player plugs in at StartDemo and DemoEnded, its 300 x 300 field at (200, 97) in
+// the window, between the title and the caption. Until it is there, a page lasts as long as the waits
+// of its program add up to.
+#include <cstdint>
+#include <memory>
+
+#include "engine/interface/OWindow.h"
+
+class OButton;
+
+class OWInstruction : public OWindow {
+public:
+    static constexpr int stNone = 0;
+    static constexpr int stPlay = 1;
+    static constexpr int PAGES = 2;
+
+    // The demonstration programs of the two pages: rows of a step code and its arguments.
+    static const rt::Value& Program(int page);
+
+    OWInstruction();
+
+    void Init() override;
+    using OWindow::State;
+    void State(int state) override;
+    void OnEnterFrame(rt::Event& event) override;
+    void OnPress(rt::Event* event, const rt::Value& sender) override;
+    void Free() override;
+
+    // The page shown.
+    int prPage() const { return iShownPage; }
+
+    std::shared_ptr<OIObject> iInfoText;
+    std::shared_ptr<OButton> iClose;
+
+protected:
+    bool BindField(std::string_view name, std::size_t index, const Element& element) override;
+
+private:
+    void ShowPage();
+    void AddVersionLine();
+    void StartDemo(const rt::Value& program);
+    bool DemoEnded() const;
+
+    int iPage = 0;
+    int iShownPage = 0;
+    std::int64_t iDemoStart = 0;
+    std::int64_t iDemoLength = 0;
+};

@@ -1,0 +1,119 @@
+#include "main/windows/OWMenu.h"
+
+#include "UI.h"
+#include "engine/display/IDisplayObject.h"
+#include "engine/game/OCGame.h"
+#include "engine/interface/FieldTable.h"
+#include "engine/interface/elements/OButton.h"
+#include "engine/interface/elements/OCounter.h"
+#include "engine/multipleer/IMultiplayer.h"
+#include "engine/utils/SStrings.h"
+#include "main/objects/PlayHavenService.h"
+#include "main/objects/SButtonBitmap.h"
+#include "main/windows/MoreGamesOffer.h"
+#include "main/windows/WindowFlow.h"
+
+using WindowFlow::IsSender;
+
+namespace {
+
+constexpr std::size_t WELCOME_ROW = 0;
+constexpr std::size_t HEADER_TEXT_CELL = 4;
+
+IDisplayObject& Placed(const std::shared_ptr<rt::DisplayObject>& element) {
+    return dynamic_cast<IDisplayObject&>(*element);
+}
+
+}  // namespace
+
+OWMenu::OWMenu() : ODialog(UI::OWMenu) {}
+
+bool OWMenu::BindField(std::string_view name, std::size_t index, const Element& element) {
+    static const FieldTable<OWMenu> fields{
+        {"iWelcome", &OWMenu::iWelcome},
+        {"iTextChange", &OWMenu::iTextChange},
+        {"iGameName", &OWMenu::iGameName},
+        {"iBName", &OWMenu::iBName},
+        {"iCPlayers", &OWMenu::iCPlayers},
+        {"iPlayers", &OWMenu::iPlayers},
+        {"iPlayOnlineStrategy", &OWMenu::iPlayOnlineStrategy},
+        {"iMoreGames", &OWMenu::iMoreGames},
+        {"iRate", &OWMenu::iRate},
+        {"iOptions", &OWMenu::iOptions},
+        {"iInstructions", &OWMenu::iInstructions},
+        {"iHighScores", &OWMenu::iHighScores},
+        {"iShareMail", &OWMenu::iShareMail},
+        {"iShareTwitter", &OWMenu::iShareTwitter},
+        {"iShareFacebook", &OWMenu::iShareFacebook},
+    };
+    return fields.Bind(*this, name, index, element) || ODialog::BindField(name, index, element);
+}
+
+void OWMenu::Init() {
+    iParam[WELCOME_ROW].asArray().set(HEADER_TEXT_CELL,
+                                      SStrings::getString("strWelcome") + "   " + UI::iGAME->prPlayerName());
+    ODialog::Init();
+    const int online = UI::iMP->prUsersCount();
+    if (online == 0) {
+        iPlayers->SetVisible(false);
+        iCPlayers->SetVisible(false);
+    }
+    iCPlayers->prAnimationEnabled(false);
+    iCPlayers->prValue(online);
+    iCPlayers->prAnimationEnabled(true);
+    iCPlayers->Pos(Placed(iPlayOnlineStrategy).prX() + COUNTER_OFFSET, iCPlayers->prY());
+    iPlayers->Pos(iCPlayers->prX() + CAPTION_OFFSET, iPlayers->prY());
+    if (UI::iPlayHaven && UI::iGAME->isShowPlayHaven())
+        UI::iPlayHaven->showPlacement(PlayHavenService::MAIN_MENU_PLAISMENT);
+}
+
+void OWMenu::OnEnterFrame(rt::Event& event) {
+    FollowPlayersOnline();
+    ODialog::OnEnterFrame(event);
+}
+
+void OWMenu::FollowPlayersOnline() {
+    const int online = UI::iMP->prUsersCount();
+    if (iCPlayers->prValue() == online) return;
+    if (online > 0 && !iPlayers->prVisible()) {
+        iCPlayers->prVisible(true);
+        iPlayers->prVisible(true);
+    } else if (online <= 0 && iPlayers->prVisible()) {
+        iCPlayers->prVisible(false);
+        iPlayers->prVisible(false);
+    }
+    iCPlayers->prValue(online);
+}
+
+void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
+    if (IsSender(sender, iBName)) {
+        Leave(UI::miChoosePlayer, true);
+    } else if (IsSender(sender, iPlayOnlineStrategy)) {
+        Leave(UI::miGameMP, true);
+    } else if (IsSender(sender, iOptions)) {
+        Leave(UI::miOptions, false);
+    } else if (IsSender(sender, iInstructions)) {
+        Leave(UI::miInstructions, false);
+    } else if (IsSender(sender, iHighScores)) {
+        Leave(UI::miHighScores, false);
+    } else if (IsSender(sender, iMoreGames)) {
+        ShowMoreGamesOffer();
+    } else {
+        Leave(UI::miCommingSoon, false);
+    }
+}
+
+
+void OWMenu::Leave(int windowId, bool replaced) {
+    WindowFlow::AskFor(windowId);
+    replaced ? prVisible(false) : prActive(false);
+}
+
+void OWMenu::Free() {
+    iWelcome = iTextChange = iGameName = nullptr;
+    iBName = iPlayOnlineStrategy = iMoreGames = iRate = nullptr;
+    iCPlayers = nullptr;
+    iPlayers = nullptr;
+    iOptions = iInstructions = iHighScores = iShareMail = iShareTwitter = iShareFacebook = nullptr;
+    ODialog::Free();
+}

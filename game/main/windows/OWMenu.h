@@ -1,0 +1,46 @@
+#pragma once
+// The main menu: greets the current player, shows the title and the players online, and leads to
+// play, the player chooser, options, instructions, high scores and the more-games offer.
+//
+// Play and the player button replace the menu; options, instructions and high scores open above it,
+// which leaves it inactive (at alpha 0.2) until they close. The image buttons report their press a
+// second after the touch (SButtonBitmap), and a menu that has been replaced or deactivated by then
+// hears nothing of it. A press that none of the menu's controls claims (the rate and share buttons,
+// whose services this build does not have) opens the coming-soon alert above it.
+#include <memory>
+
+#include "engine/interface/ODialog.h"
+
+class OCounter;
+class OButton;
+class SButtonBitmap;
+
+class OWMenu : public ODialog {
+public:
+    // How far right of the play button's left edge the counter goes, and the caption of the counter.
+    static constexpr double COUNTER_OFFSET = 20;
+    static constexpr double CAPTION_OFFSET = 90;
+
+    OWMenu();
+
+    void Init() override;
+    void OnEnterFrame(rt::Event& event) override;
+    void OnPress(rt::Event* event, const rt::Value& sender) override;
+    void Free() override;
+
+    std::shared_ptr<rt::DisplayObject> iWelcome, iTextChange, iGameName;
+    std::shared_ptr<OButton> iBName;
+    std::shared_ptr<OCounter> iCPlayers;
+    std::shared_ptr<OIObject> iPlayers;
+    std::shared_ptr<OButton> iPlayOnlineStrategy, iMoreGames, iRate;
+    std::shared_ptr<SButtonBitmap> iOptions, iInstructions, iHighScores, iShareMail, iShareTwitter, iShareFacebook;
+
+protected:
+    bool BindField(std::string_view name, std::size_t index, const Element& element) override;
+
+private:
+    // The counter and its caption show while the count is above 0.
+    void FollowPlayersOnline();
+    // Pushes the id and then hides (replaced) or deactivates (the next window opens above).
+    void Leave(int windowId, bool replaced);
+};
