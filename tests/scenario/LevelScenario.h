@@ -91,7 +91,14 @@ protected:
         ASSERT_TRUE(RunUntil([this] { return game() != nullptr; })) << "window " << current();
     }
 
-    OWGame* game() const { return dynamic_cast<OWGame*>(root()->CurrentWindow().get()); }
+    // The in-game screen, also while a window lies above it.
+    OWGame* game() const {
+        const auto& layer = root()->LayerWindow();
+        for (int i = 0; layer && i < layer->numChildren(); ++i) {
+            if (auto* screen = dynamic_cast<OWGame*>(layer->getChildAt(i).get())) return screen;
+        }
+        return nullptr;
+    }
     int state() const { return game()->State(); }
 
     // Runs until the screen is in that state; false after the time limit (virtual ms).
