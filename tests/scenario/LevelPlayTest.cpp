@@ -40,6 +40,29 @@ TEST_F(LevelPlay, AnOfflineLevelFoundToTheEndIsScoredUploadedAndCounted) {
     const std::string record = server_.records().at(0);
     EXPECT_EQ(record.size(), 5u * items + 4);
     EXPECT_TRUE(record.ends_with("AAAB")) << record;
+
+    // A tap takes the player to the results, revealed row by row every 500 ms.
+    host_->click({100, 100});
+    ASSERT_TRUE(RunUntilState(OWGame::stShowResults, 1000));
+    auto* results = dynamic_cast<OWResults*>(game()->iInfo.get());
+    ASSERT_TRUE(results);
+    const std::int64_t shown = host_->clock().nowMs();
+    for (int tick = 1; tick <= 5; ++tick) {
+        host_->runUntil(shown + tick * OWResults::REVEAL_MS - 20);
+        EXPECT_FALSE(results->getChildAt(tick - 1)->visible()) << tick;
+        host_->runUntil(shown + tick * OWResults::REVEAL_MS + 20);
+        EXPECT_TRUE(results->getChildAt(tick - 1)->visible()) << tick;
+    }
+    RunMs(1000);
+    Snapshot("ingame-results");
+    ASSERT_TRUE(RunUntil([&] { return !server_.scores().empty(); }));
+    EXPECT_EQ(server_.scores().front(), Tmp("Result"));
+    EXPECT_EQ(UI::iGAME->prScore(), Tmp("Result"));
+
+    // Its first button starts the next level.
+    results->OnPress(nullptr, results->iButtons.at(0));
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    EXPECT_EQ(game()->iLevelCounter->prValue(), 2);
 }
 
 }  // namespace
@@ -69,9 +92,9 @@ TEST_F(LevelEnd, ALevelLostOnTheClockCountsItsFindsOnlyAndUploadsOnlyWithThem) {
         EXPECT_EQ(Tmp("Bonus"), 0);
         EXPECT_EQ(Tmp("Result"), 100 * finds);
         EXPECT_EQ(UI::iGAME->prLevel(), 46);
-        // The level's result stands: a tap now changes nothing.
-        Tap(ItemCentre(finds));
-        EXPECT_EQ(game()->iGame->Score(), 100 * finds);
+        // The level's result stands: the field and the Menu button take no more input.
+        EXPECT_FALSE(game()->iGame->Field()->mouseEnabled());
+        EXPECT_FALSE(game()->iMenu->mouseEnabled());
         RunMs(1000);
         EXPECT_EQ(server_.records().size(), finds > 0 ? 1u : 0u);
         TearDown();
@@ -108,6 +131,83 @@ TEST_F(LevelEnd, PauseThenMainMenuLeavesTheLevelCounterAsItWas) {
     menu.OnPress(nullptr, std::shared_ptr<rt::DisplayObject>(menu.btnMainMenu));
     ASSERT_TRUE(RunUntil([this] { return current() == UI::miMenu; }));
     EXPECT_EQ(UI::iGAME->prLevel(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class Opponent : public LevelScenario {};
+
+// Online, the level waits for the rating server's opponent and takes its ghost, or starts without.
+TEST_F(Opponent, TheReplyDecidesWhetherAGhostPlays) {
+    struct Case {
+        const char* what;
+        int status;
+        std::string reply;
+        std::chrono::milliseconds delay;
+        bool ghost;
+    };
+    const Case cases[] = {
+        {"a name and a record", 200, "Bob,AAAAAAAAB", {}, true},
+        {"none", 200, "none,none", {}, false},
+        {"three fields", 200, "a,b,c", {}, false},
+        {"an error", 200, "ERROR", {}, false},
+        {"no reply within 10 s", 200, "Bob,AAAAAAAAB", std::chrono::milliseconds(30000), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_.scriptRecord(c.status, c.reply, c.delay);
+        OpenGame(2, true);
+        ASSERT_TRUE(RunUntilState(OWGame::stStart, 20000));
+        EXPECT_EQ(game()->iMultiPlayer, c.ghost);
+        EXPECT_EQ(game()->iNameO.value_or(""), c.ghost ? "Bob" : "");
+        if (c.ghost) {
+            ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+            Snapshot("ingame-goal-with-ghost");
+            EXPECT_TRUE(game()->iGameMP);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(Opponent, AConnectionErrorStartsTheLevelWithoutGhost) {
+    server_.scriptPlayersOnline(200, "ERROR");
+    server_.scriptPlayersOnline(200, "ERROR");
+    OpenGame(2, true);
+    ASSERT_TRUE(RunUntilState(OWGame::stStart, 20000));
+    EXPECT_FALSE(game()->iMultiPlayer);
+    EXPECT_EQ(server_.recordRequests(), 0);
+}
+
+// The ghost's score is the player's bonus when the player finishes first, whether the ghost still
+// plays or has failed; a ghost that finished first, or none, gives nothing.
+TEST_F(Opponent, TheGhostBonusGoesToThePlayerWhoFinishesFirst) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        int bonus;
+    };
+    const Case cases[] = {
+        {"still playing", "Bob,AAAAAzzzAB", 100},
+        {"failed", "Bob,AAAAAEIAC", 100},
+        {"finished first", "Bob,AAAAAAAAB", 0},
+        {"absent", "none,none", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_.scriptRecord(200, c.reply);
+        OpenGame(2, true);
+        StartPlay();
+        RunMs(1000);
+        FindAll();
+        ASSERT_EQ(state(), OWGame::stLevelComplete);
+        EXPECT_EQ(Tmp("Bonus"), c.bonus);
+        EXPECT_EQ(Tmp("Result"), Tmp("Score") + Tmp("TimeBonus") + c.bonus);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -122,6 +122,7 @@ protected:
 
     // Records the level's commands beside the screen.
     void SpyCommands() {
+        log_.clear();
         commands_ = std::make_unique<OReceiver>();
         for (auto name : {"RemoveObject", "CurrentObjectSound", "WrongObjectSound", "DecreaseTime"}) {
             commands_->AddListener(name, [this, name](std::span<const rt::Value>) { log_.push_back(name); });
