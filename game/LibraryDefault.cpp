@@ -6,6 +6,7 @@
 #include "Preloader.h"
 #include "UI.h"
 #include "UIColours.h"
+#include "UILayoutCells.h"
 #include "UILayoutSet.h"
 #include "UI_EN.h"
 #include "engine/utils/SStrings.h"
@@ -13,69 +14,6 @@
 #include "rt/PercentEncoding.h"
 
 namespace {
-
-constexpr const char* GAME_NAME = "Vandrel Numbers!";
-
-// The cells in which the set differs from the English set: wider controls and smaller texts for
-// longer captions.
-std::vector<LayoutDifference> Differences() {
-    const int whole = LayoutDifference::WHOLE_TABLE;
-    return {
-        // The chooser's title size; its four buttons' width and x.
-        {"OWChoosePlayer", 1, 2, 40},
-        {"OWChoosePlayer", 3, 1, 200},
-        {"OWChoosePlayer", 3, 7, 20},
-        {"OWChoosePlayer", 4, 1, 200},
-        {"OWChoosePlayer", 4, 7, 280},
-        {"OWChoosePlayer", 5, 1, 200},
-        {"OWChoosePlayer", 5, 7, 40},
-        {"OWChoosePlayer", 6, 1, 200},
-        {"OWChoosePlayer", 6, 7, 260},
-        // The options' frame, title, sliders (width, value box, size) and buttons (width, size, x).
-        {"OWOptions", 0, 1, 720},
-        {"OWOptions", 1, 1, 600},
-        {"OWOptions", 1, 5, 50},
-        {"OWOptions", 1, 6, 30},
-        {"OWOptions", 2, 1, 710},
-        {"OWOptions", 2, 5, 160},
-        {"OWOptions", 2, 6, 32},
-        {"OWOptions", 3, 1, 710},
-        {"OWOptions", 3, 5, 160},
-        {"OWOptions", 3, 6, 32},
-        {"OWOptions", 4, 1, 600},
-        {"OWOptions", 4, 6, 32},
-        {"OWOptions", 5, 1, 675},
-        {"OWOptions", 5, 6, 32},
-        {"OWOptions", 6, 1, 200},
-        {"OWOptions", 6, 5, 27},
-        {"OWOptions", 7, 1, 200},
-        {"OWOptions", 7, 5, 27},
-        {"OWOptions", 7, 7, 410},
-        {"OWOptions", 8, 7, 182},
-        {"OWOptions", 9, 1, 720},
-        // The results' two buttons (width, size, x) and the rating caption's size.
-        {"OWResults", 6, 1, 370},
-        {"OWResults", 6, 5, 25},
-        {"OWResults", 6, 7, 30},
-        {"OWResults", 7, 1, 370},
-        {"OWResults", 7, 5, 25},
-        {"OWResults", 7, 7, 415},
-        {"OWResultsRaiting", 0, 1, 35},
-        // The high-score buttons' width, the connect prompt's size, the level caption's and counter's x.
-        {"OWHighScores", 5, 1, 200},
-        {"OWHighScores", 6, 1, 200},
-        {"OWInfoPConnect", 0, 2, 15},
-        {"OWGame", 5, 6, 635},
-        {"OWGame", 6, 3, 725},
-        // Cells that the windows write over before they show them.
-        {"OWHighScoresType", whole, 0, SStrings::getString("strGlobal")},
-        {"OWMenu", 4, 2, 20},
-        {"OWGameConnection", whole, 7, 50},
-        // The intro's own title and site caption.
-        {"OWIntroParam", 1, 4, UI::strSite},
-        {"OWIntroParam", 3, 4, GAME_NAME},
-    };
-}
 
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -137,6 +75,52 @@ const rt::Value& LibraryDefault::OWGameNameColor() {
 const rt::Value& LibraryDefault::OWPlayersColor() {
     static const rt::Value list = UIColours::Players();
     return list;
+}
+
+std::vector<LayoutDifference> LibraryDefault::Differences() {
+    using namespace LayoutCells;
+    namespace Button = TextButton;
+    const int whole = LayoutDifference::WHOLE_TABLE;
+    return {
+        // The player chooser: its title, iNew, iDelete, iAccept, iCancel.
+        {"OWChoosePlayer", 1, Header::H, 40},
+        {"OWChoosePlayer", 3, Button::W, 200}, {"OWChoosePlayer", 3, Button::X, 20},
+        {"OWChoosePlayer", 4, Button::W, 200}, {"OWChoosePlayer", 4, Button::X, 280},
+        {"OWChoosePlayer", 5, Button::W, 200}, {"OWChoosePlayer", 5, Button::X, 40},
+        {"OWChoosePlayer", 6, Button::W, 200},
+        // The options dialog: frame, title, iSound, iMusic, iResolution, iFullScreen, iAccept, iCancel,
+        // iLanguageChange, iPoweredBy.
+        {"OWOptions", 0, BigFrame::W, 720},
+        {"OWOptions", 1, Header::W, 600}, {"OWOptions", 1, Header::X, 50}, {"OWOptions", 1, Header::Y, 30},
+        {"OWOptions", 2, HSlider::W, 710}, {"OWOptions", 2, HSlider::SLOT, 160},
+        {"OWOptions", 2, HSlider::SIZE, 32},
+        {"OWOptions", 3, HSlider::W, 710}, {"OWOptions", 3, HSlider::SLOT, 160},
+        {"OWOptions", 3, HSlider::SIZE, 32},
+        {"OWOptions", 4, HSlider::W, 600}, {"OWOptions", 4, HSlider::SIZE, 32},
+        {"OWOptions", 5, HSlider::W, 675}, {"OWOptions", 5, HSlider::SIZE, 32},
+        {"OWOptions", 6, Button::W, 200}, {"OWOptions", 6, Button::SIZE, 27},
+        {"OWOptions", 7, Button::W, 200}, {"OWOptions", 7, Button::SIZE, 27},
+        {"OWOptions", 7, Button::X, 410},
+        {"OWOptions", 8, Button::X, 182},
+        {"OWOptions", 9, Header::W, 720},
+        // The results dialog's iButtons and iSubmit, and its rating caption.
+        {"OWResults", 6, Button::W, 370}, {"OWResults", 6, Button::SIZE, 25}, {"OWResults", 6, Button::X, 30},
+        {"OWResults", 7, Button::W, 370}, {"OWResults", 7, Button::SIZE, 25},
+        {"OWResults", 7, Button::X, 415},
+        {"OWResultsRaiting", 0, ColorText::SIZE, 35},
+        // The high-score window's iClear and iClose.
+        {"OWHighScores", 5, Button::W, 200}, {"OWHighScores", 6, Button::W, 200},
+        {"OWInfoPConnect", 0, Header::H, 15},
+        // The play screen's iLevel and iLevelCounter.
+        {"OWGame", 5, ColorHeader::X, 635}, {"OWGame", 6, Placed::X, 725},
+        // Cells that the windows write over before they show them: the high-score slider's first
+        // value, the players-online counter's place and the connection caption's.
+        {"OWHighScoresType", whole, 0, SStrings::getString("strGlobal")},
+        {"OWMenu", 4, Placed::X, 20},
+        {"OWGameConnection", whole, ColorHeader::Y, 50},
+        // The intro's own title; its own site caption is the registry's.
+        {"OWIntroParam", 3, ColorHeader::TEXT, strGameName},
+    };
 }
 
 std::shared_ptr<LayoutSet> LibraryDefault::Build() {

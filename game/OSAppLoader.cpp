@@ -33,7 +33,8 @@ const rt::DisplayObjectContainer::Children& piecesOf(const rt::Sprite& logo, int
 void flatten(rt::DisplayObject& piece) {
     auto* container = dynamic_cast<rt::DisplayObjectContainer*>(&piece);
     if (!container || piece.width() == 0 || piece.height() == 0) return;
-    auto pixels = std::make_shared<rt::BitmapData>(OSAppLoader::PIECE_BITMAP, OSAppLoader::PIECE_BITMAP, true, 0);
+    auto pixels =
+        std::make_shared<rt::BitmapData>(OSAppLoader::PIECE_BITMAP, OSAppLoader::PIECE_BITMAP, true, 0);
     rt::BitmapData::DrawOptions options;
     options.smoothing = true;
     pixels->draw(*container, options);

@@ -6,26 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/ad/AdRotator.h"
 #include "engine/core/OStatisticSystem.h"
-
-namespace rt {
-class DisplayObjectContainer;
-}
-
-// The in-house advert rotator as the shell calls it. Its advert lists are empty, so every show request
-// calls its finish callback at once, before it returns, and a kill request does nothing.
-class PartnerAdRotator {
-public:
-    void Init(std::shared_ptr<rt::DisplayObjectContainer> layer, std::string language = "en");
-    void ShowPreGameAd(const std::function<void()>& finished = {});
-    void ShowInterLevelAd(const std::function<void()>& finished = {});
-    void KillInterLevelAd() {}
-    const std::string& language() const { return language_; }
-
-private:
-    std::shared_ptr<rt::DisplayObjectContainer> layer_;
-    std::string language_ = "en";
-};
 
 struct Partner {
     Partner() = delete;
@@ -36,7 +18,8 @@ struct Partner {
     static constexpr int iRateRemaindLevel = 5;
     static constexpr int iAdStartLevel = 1;
     static constexpr const char* iGameAppId = "com.example.zorbinth";
-    static constexpr const char* sGameStoreUrl = "https://store.example.com/store/apps/details?id=com.example.zorbinth";
+    static constexpr const char* sGameStoreUrl =
+        "https://store.example.com/store/apps/details?id=com.example.zorbinth";
     static constexpr const char* iFacebookAppId = "000000000000000";
     static constexpr const char* FlurryID = "";
     static constexpr const char* AD_MOB_ID_ANDROID_BANNER = "0000000000000000";
@@ -44,7 +27,9 @@ struct Partner {
     static constexpr const char* FLURRY_BUNNER_TOP = "Andr Test - Baner Top";
     static constexpr const char* FLURRY_FULLSCREEN = "Andr Test - Full Screen";
 
-    static inline std::shared_ptr<PartnerAdRotator> iAdRotator = std::make_shared<PartnerAdRotator>();
+    // The in-house advert rotator; its lists are empty, so every show request finishes at once.
+    static inline std::shared_ptr<AdRotator> iAdRotator =
+        std::make_shared<AdRotator>(AdsList::Adverts{}, AdsList::Adverts{}, AdsList::Adverts{});
 
     // Makes the analytics object of this build; this build has no analytics service, so the facade's
     // own empty one.

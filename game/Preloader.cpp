@@ -9,7 +9,9 @@ Preloader::Preloader() = default;
 
 Preloader::~Preloader() = default;
 
-const std::map<std::string, std::string>& Preloader::launchParameters() { return rt::System::launchParameters(); }
+const std::map<std::string, std::string>& Preloader::launchParameters() {
+    return rt::System::launchParameters();
+}
 
 void Preloader::addApplication() {
     if (iConfigLoader || iApplication) return;  // one loader per run

@@ -5,7 +5,10 @@
 #include <utility>
 
 #include "LibraryDefault.h"
+#include "UI_DE.h"
 #include "UI_EN.h"
+#include "UI_FR.h"
+#include "UI_RU.h"
 #include "rt/PercentEncoding.h"
 
 std::string LayoutSettings::TellAFriend(std::string_view page) {
@@ -72,6 +75,9 @@ using SetTable = std::map<std::string, Entry, std::less<>>;
 SetTable Shipped() {
     SetTable sets;
     sets["UI_EN"] = Entry{UI_EN::Build, false, nullptr};
+    sets["UI_DE"] = Entry{UI_DE::Build, false, nullptr};
+    sets["UI_FR"] = Entry{UI_FR::Build, false, nullptr};
+    sets["UI_RU"] = Entry{UI_RU::Build, false, nullptr};
     sets["LibraryDefault"] = Entry{LibraryDefault::Build, true, nullptr};
     return sets;
 }

@@ -80,7 +80,8 @@ private:
     std::map<std::string, rt::Value, std::less<>> tables_;
 };
 
-// The sets by name, with the shipped ones ("UI_EN", "LibraryDefault") registered from the start.
+// The sets by name, with the shipped ones ("UI_EN", "UI_DE", "UI_FR", "UI_RU", "LibraryDefault")
+// registered from the start.
 struct LayoutSets {
     using Builder = std::function<std::shared_ptr<LayoutSet>()>;
 

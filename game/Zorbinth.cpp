@@ -82,12 +82,15 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
     static std::map<int, WindowPlug> windows{
         {UI::miIntro, {[] { return New<OWIntro>(); }}},
         {UI::miCommingSoon, {[] { return alert(UI::OWCommingSoon, std::nullopt); }}},
-        {UI::miDeletePlayerConfirm,
-         {[] { return alert(UI::OWDeletePlayerConfirm, std::vector{UI::miDeletePlayer, UI::miLastWindow}); }}},
-        {UI::miDeleteScoresConfirm,
-         {[] { return alert(UI::OWDeleteScoresConfirm, std::vector{UI::miDeleteScores, UI::miLastWindow}); }}},
-        {UI::miExitAppConfirm,
-         {[] { return alert(UI::OWExitApplicationConfirm, std::vector{UI::miExitApp, UI::miLastWindow}); }}},
+        {UI::miDeletePlayerConfirm, {[] {
+             return alert(UI::OWDeletePlayerConfirm, std::vector{UI::miDeletePlayer, UI::miLastWindow});
+         }}},
+        {UI::miDeleteScoresConfirm, {[] {
+             return alert(UI::OWDeleteScoresConfirm, std::vector{UI::miDeleteScores, UI::miLastWindow});
+         }}},
+        {UI::miExitAppConfirm, {[] {
+             return alert(UI::OWExitApplicationConfirm, std::vector{UI::miExitApp, UI::miLastWindow});
+         }}},
         {UI::miBanner, {[] { return New<OWBanner>(); }}},
         {UI::miCloseApp, {[] { return New<OWCloseApp>(); }}},
         {UI::miGameMP, OWGame::Plug()},

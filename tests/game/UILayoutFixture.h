@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,6 +43,20 @@ protected:
     }
 };
 
+// A shipped language and the layout set its configuration row names.
+struct ShippedLanguage {
+    const char* id;
+    const char* set;
+};
+inline const ShippedLanguage SHIPPED_LANGUAGES[] = {{"en", "UI_EN"},          {"de", "UI_DE"},
+                                                    {"fr", "UI_FR"},          {"ru", "UI_RU"},
+                                                    {"uk", "LibraryDefault"}, {"es", "LibraryDefault"}};
+inline void PrintTo(const ShippedLanguage& language, std::ostream* out) {
+    *out << language.id << " " << language.set;
+}
+// Names parameterised tests by their language.
+inline std::string LanguageName(const testing::TestParamInfo<ShippedLanguage>& info) { return info.param.id; }
+
 class UILayoutFixture : public GameStateFixture {
 protected:
     void SetUp() override {
@@ -70,18 +85,31 @@ protected:
     }
 
     // The shipped text file of a language, read as the start-up loader reads it: keeping the blanks at
-    // the edges of the texts.
-    static rt::XmlNode Texts(const std::string& language) {
+    // the edges of the texts. Without the text of `without` when one is named.
+    static rt::XmlNode Texts(const std::string& language, const std::string& without = "") {
         std::ifstream file(ZORBINTH_SOURCE_DIR "/assets/localized/" + language + "/text.xml",
                            std::ios::binary);
         std::stringstream content;
         content << file.rdbuf();
+        std::string text = content.str();
+        if (!without.empty())
+            text = std::regex_replace(text, std::regex("<text id=\"" + without + "\">[^<]*</text>"), "");
         const bool keeps = rt::xml::keepsWhitespace();
         rt::xml::setKeepWhitespace(true);
-        auto document = rt::xml::parse(content.str());
+        auto document = rt::xml::parse(text);
         rt::xml::setKeepWhitespace(keeps);
         EXPECT_TRUE(document) << language;
         return document ? *document : rt::XmlNode();
+    }
+
+    // Makes the language current with only its own texts in the text table, so that an id its file
+    // lacks shows, and switches to its set.
+    static void SwitchToOnly(const ShippedLanguage& language) {
+        SStrings::reset();
+        SStrings::AddStrings(Texts(language.id));
+        SConfig::list_language = {{language.id, "", language.id, language.set}};
+        SConfig::language = language.id;
+        UI::ReInit();
     }
 
     static std::shared_ptr<AnyOwner> Build(const rt::Value& table) { return New<AnyOwner>(table); }

@@ -1,6 +1,7 @@
-// Snapshots of the English screens at 1280 x 800 for a person to look at, each table built and
-// patched as its window builds and patches it: main menu, options, high scores, the play screen's
-// column and panels, and the results dialog, written as layout-en-*.png into the artefacts folder.
+// Snapshots of the screens at 1280 x 800 for a person to look at, each table built and patched as its
+// window builds and patches it: the main menu and the results dialog in every shipped language, and
+// in English the options, the high scores, the play screen's column and panels and the other dialogs,
+// written as layout-<language>-*.png into the artefacts folder.
 #include <filesystem>
 
 #include "UILayoutFixture.h"
@@ -55,15 +56,27 @@ protected:
     void Snapshot(const std::string& name) {
         host->runFrames(3);
         std::filesystem::create_directories(ZORBINTH_ARTEFACTS_DIR);
-        ASSERT_TRUE(host->writeSnapshot(ZORBINTH_ARTEFACTS_DIR "/layout-en-" + name + ".png"));
+        ASSERT_TRUE(host->writeSnapshot(ZORBINTH_ARTEFACTS_DIR "/layout-" + language + "-" + name + ".png"));
     }
+
+    std::string language = "en";
 
     std::unique_ptr<rt::HeadlessHost> host;
     std::shared_ptr<OSprite> layer;
     std::vector<std::shared_ptr<AnyOwner>> owners;
 };
 
-TEST_F(LayoutSnapshot, MainMenu) {
+// The screens every player meets, in each shipped language with only its own texts.
+class LanguageSnapshot : public LayoutSnapshot, public testing::WithParamInterface<ShippedLanguage> {
+protected:
+    void SetUp() override {
+        LayoutSnapshot::SetUp();
+        SwitchToOnly(GetParam());
+        language = GetParam().id;
+    }
+};
+
+TEST_P(LanguageSnapshot, MainMenu) {
     UI::OWMenu[0].asArray().set(4, SStrings::getString("strWelcome") + "   PLAYER12345");
     auto menu = Show(UI::OWMenu, false);
     Count(menu->Field("iCPlayers"), 1234);
@@ -138,7 +151,7 @@ TEST_F(LayoutSnapshot, PlayScreenPanels) {
     Snapshot("play-screen");
 }
 
-TEST_F(LayoutSnapshot, Results) {
+TEST_P(LanguageSnapshot, Results) {
     const std::pair<rt::Value*, int> values[] = {{&UI::OWResultsLevelScore, 1450},
                                                  {&UI::OWResultsTimeBonusScore, 236},
                                                  {&UI::OWResultsBonusScore, 0},
@@ -151,6 +164,8 @@ TEST_F(LayoutSnapshot, Results) {
     results->PosCenter();
     Snapshot("results");
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageSnapshot, testing::ValuesIn(SHIPPED_LANGUAGES), LanguageName);
 
 // Every other dialog, centred as the dialog base centres it, with the patches its window makes.
 class DialogSnapshot : public LayoutSnapshot, public testing::WithParamInterface<const char*> {};

@@ -181,16 +181,15 @@ std::vector<TextBox> TextBoxes(const rt::Value& row) {
     return {};
 }
 
-// The shipped sets, each switched to as the only language.
-class ShippedTables : public UILayoutFixture, public testing::WithParamInterface<const char*> {
+// The shipped sets, each switched to with its language as the only one.
+class ShippedTables : public UILayoutFixture, public testing::WithParamInterface<ShippedLanguage> {
 protected:
     void SetUp() override {
         UILayoutFixture::SetUp();
-        SConfig::list_language = {{"en", "", "English", GetParam()}};
         rt::TraceCapture trace;
-        UI::ReInit();
+        SwitchToOnly(GetParam());
         buildTrace = trace.lines();
-        set = LayoutSets::Find(GetParam());
+        set = LayoutSets::Find(GetParam().set);
     }
 
     std::vector<std::string> buildTrace;
@@ -263,9 +262,20 @@ TEST_P(ShippedTables, TheMainMenuTakesItsColoursFromTheDefaultSet) {
 }
 
 TEST_P(ShippedTables, ThePenaltyLabelCarriesTheMissPenalty) {
-    EXPECT_EQ(UI::OGInfo[0][4].toString(), "Time - 10");
+    EXPECT_EQ(UI::OGInfo[0][4].toString(), SStrings::getString("strTimeDecrease") + "10");
+    if (std::string_view(GetParam().id) == "en") EXPECT_EQ(UI::OGInfo[0][4].toString(), "Time - 10");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, ShippedTables, testing::Values("UI_EN", "LibraryDefault"));
+// Every shipped language with its set, and the default set in English too.
+std::vector<ShippedLanguage> TableCases() {
+    std::vector<ShippedLanguage> cases(std::begin(SHIPPED_LANGUAGES), std::end(SHIPPED_LANGUAGES));
+    cases.push_back({"en", "LibraryDefault"});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedTables, testing::ValuesIn(TableCases()),
+                         [](const testing::TestParamInfo<ShippedLanguage>& info) {
+                             return std::string(info.param.id) + "_" + info.param.set;
+                         });
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(BackKey, TheCountdownShowsOneUntilTenSecondsThenZero) {
     root()->OnMenuItem();
     std::int64_t opened = rt::getTimer();
     ASSERT_NE(countdown(), nullptr);
-    EXPECT_EQ(countdown()->prShown(), OWCloseApp::iDelay) << "a two-digit counter shows 99 until the first frame";
+    EXPECT_EQ(countdown()->prShown(), OWCloseApp::iDelay)
+        << "a two-digit counter shows 99 until the first frame";
     std::vector<int> shown;
     for (int at : {17, 990, 1020, 8500, 9500, 9990, 10020}) {
         host_->runUntil(opened + at);

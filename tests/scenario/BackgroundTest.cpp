@@ -26,7 +26,8 @@ TEST(Background, ColumnsCountWholeTilesAndOneForTheRemainder) {
     EXPECT_EQ(tilesOn(250, 300, {tile(300)}), 0) << "not even one tile";
     EXPECT_EQ(tilesOn(1000, 650, {tile(300)}), 4 * 3);
     EXPECT_EQ(tilesOn(1000, 300, {}), 0);
-    EXPECT_EQ(tilesOn(1000, 1000, {tile(300), tile(500)}, 7), 2 * 2) << "an index past the end shows the last image";
+    EXPECT_EQ(tilesOn(1000, 1000, {tile(300), tile(500)}, 7), 2 * 2)
+        << "an index past the end shows the last image";
     OGlobal::prStage(nullptr);
 }
 
@@ -39,7 +40,8 @@ TEST_F(ShellScenario, TheStartTilesTheBackgroundFromTheStagesCorner) {
     auto corner = background->localToGlobal({0, 0});
     EXPECT_DOUBLE_EQ(corner.x, 0);
     EXPECT_DOUBLE_EQ(corner.y, 0);
-    ASSERT_TRUE(host_->writeSnapshot(std::string(ZORBINTH_ARTEFACTS_DIR) + "/shell-first-window-1280x800.png"));
+    ASSERT_TRUE(
+        host_->writeSnapshot(std::string(ZORBINTH_ARTEFACTS_DIR) + "/shell-first-window-1280x800.png"));
 }
 
 }  // namespace

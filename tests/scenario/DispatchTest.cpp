@@ -41,8 +41,8 @@ TEST_F(Dispatch, ADialogOpensAboveAndItsFollowUpReactivatesTheWindowBelow) {
 }
 
 TEST_F(Dispatch, IdsWithoutAWindowOrActionOpenNothing) {
-    for (int windowId : {-1, UI::miNullWindow, UI::miResultsSP, UI::miSSaver, UI::miLevelEditor, UI::miMoreGames,
-                         UI::miInstructions, 99}) {
+    for (int windowId : {-1, UI::miNullWindow, UI::miResultsSP, UI::miSSaver, UI::miLevelEditor,
+                         UI::miMoreGames, UI::miInstructions, 99}) {
         SCOPED_TRACE(windowId);
         root()->OnPress(nullptr, windowId);
         root()->OnMenuItem();

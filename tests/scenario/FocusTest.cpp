@@ -36,8 +36,9 @@ TEST_F(Focus, TheDrawDecidesTheAdvertsUnlessTheLockOrTheMoreGamesFlagStandsInThe
         for (bool online : {false, true}) {
             for (bool locked : {false, true}) {
                 for (bool clicked : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "draw " << draw << (online ? " online" : " offline")
-                                                    << (locked ? " locked" : "") << (clicked ? " clicked" : ""));
+                    SCOPED_TRACE(testing::Message()
+                                 << "draw " << draw << (online ? " online" : " offline")
+                                 << (locked ? " locked" : "") << (clicked ? " clicked" : ""));
                     rt::Random::setFake([draw] { return draw / 10; });
                     SetOnline(online);
                     root()->mRandom = -1;
@@ -62,7 +63,8 @@ TEST_F(Focus, TheDrawDecidesTheAdvertsUnlessTheLockOrTheMoreGamesFlagStandsInThe
                     EXPECT_EQ(trace_.contains("[HeyZap]"), drawn && draw >= 5);
                     EXPECT_EQ(SpyAnalytics::log, (std::vector<std::string>{"pause", "resume"}));
                     if (clicked && locked) {
-                        EXPECT_TRUE(UI::moreGamesClicked) << "an unhandled leave leaves the flag for the next";
+                        EXPECT_TRUE(UI::moreGamesClicked)
+                            << "an unhandled leave leaves the flag for the next";
                     }
                     OGlobal::Unlock();
                 }

@@ -47,8 +47,8 @@ public:
 protected:
     void _startSession(const std::string&) override {
         log.push_back(std::string("session") + (UI::iGAME ? " game" : "") +
-                      (OSupportSystem::rateConfiguration().gameName.empty() ? "" : " rate") + " lang=" +
-                      SConfig::language);
+                      (OSupportSystem::rateConfiguration().gameName.empty() ? "" : " rate") +
+                      " lang=" + SConfig::language);
     }
     void _pauseSession() override { log.push_back("pause"); }
     void _resumeSession() override { log.push_back("resume"); }
@@ -191,7 +191,9 @@ protected:
     }
 
     // Whether the save file holds the text (AMF 3 keeps member names and strings as UTF-8).
-    bool SaveHolds(const std::string& text) const { return contentOf(saveFile()).find(text) != std::string::npos; }
+    bool SaveHolds(const std::string& text) const {
+        return contentOf(saveFile()).find(text) != std::string::npos;
+    }
 
     Zorbinth* root() const { return preloader_ ? preloader_->application().get() : nullptr; }
     std::vector<int> stack() const { return root()->MenuItems(); }

@@ -57,6 +57,8 @@ TEST_F(ShellWindows, TheIntroIgnoresEarlyPressesAndEndsOnALaterOne) {
     auto intro = Current<OWIntro>();
     ASSERT_NE(intro, nullptr);
     ASSERT_NE(intro->iHeader, nullptr);
+    ASSERT_NE(intro->iHit, nullptr);
+    EXPECT_DOUBLE_EQ(intro->iHit->width(), 1024) << "the hit area covers the design area at this scale";
     PressMiddle();
     EXPECT_TRUE(intro->prVisible()) << "the first pause is not cut short";
     host_->runFrames(OWIntro::PAUSE_BEFORE);

@@ -28,7 +28,8 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
     Start();
     ASSERT_EQ(preloader_->state(), Loader::ST_SHOW_WHITE);
     int fadeFrames = 0;
-    while (preloader_->state() == Loader::ST_SHOW_WHITE && fadeFrames < 100) host_->runFrames(1), ++fadeFrames;
+    while (preloader_->state() == Loader::ST_SHOW_WHITE && fadeFrames < 100)
+        host_->runFrames(1), ++fadeFrames;
     EXPECT_GE(fadeFrames, 31);
     EXPECT_LE(fadeFrames, 32);
 
@@ -46,7 +47,8 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
     auto resting = pieceHeights(*preloader_->color());
     EXPECT_EQ(resting.size(), 16u + 13u);
     while (pieceHeights(*preloader_->color()) == resting) host_->runFrames(1);
-    EXPECT_NEAR(double(rt::getTimer() - wipeStart), 2000 + 2 * 17, 17) << "the fall starts 2000 ms after the wipe";
+    EXPECT_NEAR(double(rt::getTimer() - wipeStart), 2000 + 2 * 17, 17)
+        << "the fall starts 2000 ms after the wipe";
     host_->runFrames(12);
     host_->writeSnapshot(artefact("logo-4-falling.png"));
     EXPECT_EQ(root(), nullptr);
@@ -56,7 +58,8 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
     EXPECT_TRUE(OConfiguration::isInit());
     EXPECT_FALSE(SConfig::list_language.empty()) << "the configuration was loaded first";
     ASSERT_EQ(SpyAnalytics::log.size(), 2u);
-    EXPECT_EQ(SpyAnalytics::log[0], "session game lang=en") << "analytics start after the registry, before the language";
+    EXPECT_EQ(SpyAnalytics::log[0], "session game lang=en")
+        << "analytics start after the registry, before the language";
     EXPECT_EQ(SpyAnalytics::log[1], "loaded platform=5 lang=de counted");
     EXPECT_EQ(OSupportSystem::rateConfiguration().gameName, UI::strGameName);
     EXPECT_EQ(OGlobal::AppName(), "Brackenfold_Zorbinth");
@@ -65,6 +68,7 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
     EXPECT_EQ(stack(), (std::vector<int>{UI::miIntro, UI::miMenu}));
     EXPECT_EQ(current(), UI::miEnterNameFirst);
     EXPECT_TRUE(Zorbinth::musicStartPlay);
+    EXPECT_EQ(Partner::iAdRotator->language(), "de") << "the advert rotator has the session's language";
 }
 
 TEST_F(ShellScenario, AStartWithAPlayerOpensTheMainMenu) {
@@ -107,7 +111,7 @@ struct LanguageCase {
     bool player;
     const char* storedDevice;  // "" for none stored
     const char* storedLanguage;
-    const char* device;        // first preferred language
+    const char* device;  // first preferred language
     const char* session;
     const char* storedDeviceAfter;
 };
@@ -123,7 +127,8 @@ TEST_P(LanguageAtStart, FollowsTheDeviceAndThePlayer) {
     EXPECT_EQ(SConfig::language, c.session);
     if (c.player) {
         EXPECT_EQ(UI::iGAME->prSysLang(), c.storedDeviceAfter);
-        EXPECT_EQ(UI::iGAME->prLang(), c.session) << "the switch stores the session's language as the player's";
+        EXPECT_EQ(UI::iGAME->prLang(), c.session)
+            << "the switch stores the session's language as the player's";
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The platform ids of the advert and engine services, and the detection of the platform from the
-// operating system. For now this holds only what the engine properties need: the ids and
-// definePlatform; the advert services that use the ids join it later.
+// The platform ids that the ad service, analytics and the engine properties share, and the detection
+// of the platform from the operating system.
 struct OAdPlatform {
     OAdPlatform() = delete;
 

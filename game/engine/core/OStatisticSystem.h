@@ -14,7 +14,8 @@ public:
 
     // Installs the analytics object for the run, which keeps the game state and starts its session with
     // the analytics key (a secret: never traced).
-    static void init(std::unique_ptr<OStatisticSystem> analytics, std::shared_ptr<OGame> game, std::string key);
+    static void init(std::unique_ptr<OStatisticSystem> analytics, std::shared_ptr<OGame> game,
+                     std::string key);
     static bool isInit() { return _instance != nullptr; }
     static void pauseSession();
     static void resumeSession();

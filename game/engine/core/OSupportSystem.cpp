@@ -1,5 +1,6 @@
 #include "engine/core/OSupportSystem.h"
 
+#include "engine/ad/OAdController.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/game/OGame.h"
 #include "rt/Trace.h"
@@ -32,10 +33,14 @@ void OSupportSystem::setMainConfiguration(OApplication&, const std::shared_ptr<O
     setMainConfiguration(game);
 }
 
-void OSupportSystem::setRateConfiguration(RateConfiguration configuration) { rate() = std::move(configuration); }
+void OSupportSystem::setRateConfiguration(RateConfiguration configuration) {
+    rate() = std::move(configuration);
+}
 
 void OSupportSystem::setAdConfiguration(AdConfiguration configuration) {
     OConfiguration::setPlatformId(configuration.platformId);
+    OAdController::init(configuration.gameId, configuration.platformId, configuration.adServerUrl,
+                        configuration.language);
     ads() = std::move(configuration);
 }
 

@@ -65,7 +65,8 @@ void OApplication::InitStage(std::shared_ptr<rt::Stage> given) {
                                    [this](rt::Event& event) {
                                        if (!OGlobal::IsLock()) OnResize(event);
                                    }),
-        stageNow->addEventListener(rt::Event::DEACTIVATE, [this](rt::Event& event) { OnStageDeactivate(event); }),
+        stageNow->addEventListener(rt::Event::DEACTIVATE,
+                                   [this](rt::Event& event) { OnStageDeactivate(event); }),
         stageNow->addEventListener(rt::Event::ACTIVATE, [this](rt::Event& event) { OnStageActivate(event); }),
     };
 }

@@ -37,7 +37,9 @@ int tileCount(int stageSide, int tileSide) {
 
 }  // namespace
 
-OBackground::OBackground(std::vector<rt::Value> images, int index) : iImages(std::move(images)) { prIInd(index); }
+OBackground::OBackground(std::vector<rt::Value> images, int index) : iImages(std::move(images)) {
+    prIInd(index);
+}
 
 std::shared_ptr<rt::DisplayObject> OBackground::Instance(const rt::Value& image) {
     if (image.isArt() && image.asArt()) return image.asArt()->instantiate();
@@ -64,7 +66,8 @@ void OBackground::Make() {
     auto art = std::make_shared<OBM>(tile, 0, 0, tile->width(), tile->height());
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            addChild(std::make_shared<OBitmap>(art, column * tile->width() / scale, row * tile->height() / scale));
+            addChild(
+                std::make_shared<OBitmap>(art, column * tile->width() / scale, row * tile->height() / scale));
         }
     }
 }

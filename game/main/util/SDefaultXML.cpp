@@ -156,12 +156,12 @@ constexpr std::string_view text_de = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strOpponent1">Gegner</text>
   <text id="strOpponent2">im Spiel</text>
   <text id="strLevel">Level</text>
-  <text id="strYourRaiting">Deine Wertung:</text>
+  <text id="strYourRaiting">Wertung:</text>
   <text id="strLevelScoreR">Levelpunkte: </text>
   <text id="strLevelConfirm">Level starten</text>
   <text id="strLevelConfirm1">Bist du bereit</text>
   <text id="strLevelConfirm2">für das Level?</text>
-  <text id="strConnect1">Online spielen</text>
+  <text id="strConnect1">Online</text>
   <text id="strConnect1URL">https://games.example.com/de/free_online/zorbinth/?g=zorbinth_de</text>
   <text id="strConnect2">Mehr Spiele</text>
   <text id="strConnect2URL">https://games.example.com/de/?g=zorbinth_de</text>
@@ -178,13 +178,13 @@ constexpr std::string_view text_de = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strPlace">. Platz</text>
   <text id="strHasReiting">\nWertung:\n</text>
   <text id="strAccept">OK</text>
-  <text id="strCancel">Abbrechen</text>
+  <text id="strCancel">Zurück</text>
   <text id="strPlayOnline">Online spielen!</text>
   <text id="strOptions">Optionen</text>
   <text id="strInstructions">Anleitung</text>
   <text id="strHighScores">Bestenliste</text>
   <text id="strMoreGames">Mehr Spiele</text>
-  <text id="strClose">Schließen</text>
+  <text id="strClose">Fertig</text>
   <text id="strNew">Neu</text>
   <text id="strDelete">Löschen</text>
   <text id="strYes">Ja</text>
@@ -213,7 +213,7 @@ constexpr std::string_view text_de = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strTimeFreeze">Zeitstopp</text>
   <text id="strAddHint">Tipp</text>
   <text id="strTimeDecrease">Zeit - </text>
-  <text id="strFind">Gefunden:</text>
+  <text id="strFind">Funde:</text>
   <text id="strClick">(Zum Spielen klicken)</text>
   <text id="strBonuses">Boni</text>
   <text id="strBack">Zurück</text>
@@ -222,7 +222,7 @@ constexpr std::string_view text_de = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strInstructionsText1">Finde die versteckten Zahlen im Bild\nund tippe sie an, bevor die Zeit abläuft!</text>
   <text id="strInstructionsText2">Doppelklicke auf das Bild, um die\nLupe ein- oder auszuschalten.</text>
   <text id="strInstructionsText3">Auch die Lupentaste rechts im\nBedienfeld schaltet sie ein und aus.</text>
-  <text id="strLoadingLevel">Level wird geladen...</text>
+  <text id="strLoadingLevel">Level lädt...</text>
   <text id="strTimeIsUp">Die Zeit ist um!</text>
   <text id="strLanguage">Sprache</text>
   <text id="strChange">Ändern</text>
@@ -267,7 +267,7 @@ constexpr std::string_view text_fr = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strLevelConfirm">Lancer le niveau</text>
   <text id="strLevelConfirm1">Êtes-vous prêt</text>
   <text id="strLevelConfirm2">à jouer ce niveau ?</text>
-  <text id="strConnect1">Jouer en ligne</text>
+  <text id="strConnect1">En ligne</text>
   <text id="strConnect1URL">https://games.example.com/fr/free_online/zorbinth/?g=zorbinth_fr</text>
   <text id="strConnect2">Plus de jeux</text>
   <text id="strConnect2URL">https://games.example.com/fr/?g=zorbinth_fr</text>
@@ -293,11 +293,11 @@ constexpr std::string_view text_fr = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strMoreGames">Plus de jeux</text>
   <text id="strClose">Fermer</text>
   <text id="strNew">Nouveau</text>
-  <text id="strDelete">Supprimer</text>
+  <text id="strDelete">Effacer</text>
   <text id="strYes">Oui</text>
   <text id="strNo">Non</text>
-  <text id="strOff">Coupé</text>
-  <text id="strOn">Activé</text>
+  <text id="strOff">Non</text>
+  <text id="strOn">Oui</text>
   <text id="strClear">Effacer</text>
   <text id="strMenu">Menu</text>
   <text id="strPlayAgain">Rejouer</text>
@@ -309,7 +309,7 @@ constexpr std::string_view text_fr = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strGainedScore">score obtenu :</text>
   <text id="strBonusScore">score bonus :</text>
   <text id="strResults1">Résultats du niveau</text>
-  <text id="strLevel1">Niveau :</text>
+  <text id="strLevel1">Niv. :</text>
   <text id="strHowToPlay">Comment jouer</text>
   <text id="strLevelEditor">Éditeur de niveaux</text>
   <text id="strInputText">Saisissez un texte</text>
@@ -319,8 +319,8 @@ constexpr std::string_view text_fr = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strCountNumbers2"> les nombres</text>
   <text id="strTimeFreeze">Temps gelé</text>
   <text id="strAddHint">Indice</text>
-  <text id="strTimeDecrease">Temps - </text>
-  <text id="strFind">Trouvés :</text>
+  <text id="strTimeDecrease">Délai -</text>
+  <text id="strFind">Vus :</text>
   <text id="strClick">(Cliquez pour jouer)</text>
   <text id="strBonuses">Bonus</text>
   <text id="strBack">Retour</text>
@@ -329,10 +329,10 @@ constexpr std::string_view text_fr = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strInstructionsText1">Trouvez les nombres cachés dans l'image\net touchez-les avant la fin du temps !</text>
   <text id="strInstructionsText2">Double-cliquez sur l'image pour\nactiver ou désactiver la loupe.</text>
   <text id="strInstructionsText3">Le bouton loupe du panneau de droite\nl'active ou la désactive aussi.</text>
-  <text id="strLoadingLevel">Chargement du niveau...</text>
+  <text id="strLoadingLevel">Chargement...</text>
   <text id="strTimeIsUp">Temps écoulé !</text>
   <text id="strLanguage">Langue</text>
-  <text id="strChange">Changer</text>
+  <text id="strChange">Choisir</text>
   <text id="strResume">Reprendre</text>
   <text id="strMainMenu">Menu principal</text>
   <text id="strSubmitScore">Envoyer le score</text>
@@ -358,7 +358,7 @@ constexpr std::string_view text_ru = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strCommingSoon">Скоро</text>
   <text id="strCommingSoonI">Эта функция появится\nв следующей\nверсии!</text>
   <text id="strChoosePlayer">Выбор игрока</text>
-  <text id="strDeletePlayerConfirm">Вы действительно хотите\nудалить этого игрока?</text>
+  <text id="strDeletePlayerConfirm">Точно удалить\nэтого игрока?</text>
   <text id="strDeletePlayer">Удалить игрока</text>
   <text id="strSound">Звук</text>
   <text id="strMusic">Музыка</text>
@@ -368,18 +368,18 @@ constexpr std::string_view text_ru = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strScore">Очки:</text>
   <text id="strLocal">Локальные</text>
   <text id="strPersonal">Личные</text>
-  <text id="strDeleteScoresConfirm">Вы действительно хотите\nудалить результаты?</text>
+  <text id="strDeleteScoresConfirm">Точно удалить\nвсе результаты?</text>
   <text id="strPlayersOnline">Игроков онлайн</text>
   <text id="strConnectionToServer">Подключение к серверу...</text>
   <text id="strOpponent1">Соперник</text>
   <text id="strOpponent2">в игре</text>
   <text id="strLevel">Уровень</text>
-  <text id="strYourRaiting">Ваш рейтинг:</text>
+  <text id="strYourRaiting">Рейтинг:</text>
   <text id="strLevelScoreR">Очки за уровень: </text>
   <text id="strLevelConfirm">Начать уровень</text>
   <text id="strLevelConfirm1">Вы готовы</text>
   <text id="strLevelConfirm2">начать уровень?</text>
-  <text id="strConnect1">Играть онлайн</text>
+  <text id="strConnect1">Онлайн</text>
   <text id="strConnect1URL">https://games.example.com/ru/free_online/zorbinth/?g=zorbinth_ru</text>
   <text id="strConnect2">Другие игры</text>
   <text id="strConnect2URL">https://games.example.com/ru/?g=zorbinth_ru</text>
@@ -396,20 +396,20 @@ constexpr std::string_view text_ru = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strPlace"> место</text>
   <text id="strHasReiting">\nрейтинг:\n</text>
   <text id="strAccept">Принять</text>
-  <text id="strCancel">Отмена</text>
+  <text id="strCancel">Назад</text>
   <text id="strPlayOnline">Играть онлайн!</text>
   <text id="strOptions">Настройки</text>
   <text id="strInstructions">Правила</text>
   <text id="strHighScores">Рекорды</text>
-  <text id="strMoreGames">Другие игры</text>
-  <text id="strClose">Закрыть</text>
+  <text id="strMoreGames">Ещё игры</text>
+  <text id="strClose">Назад</text>
   <text id="strNew">Новый</text>
   <text id="strDelete">Удалить</text>
   <text id="strYes">Да</text>
   <text id="strNo">Нет</text>
   <text id="strOff">Выкл</text>
   <text id="strOn">Вкл</text>
-  <text id="strClear">Очистить</text>
+  <text id="strClear">Стереть</text>
   <text id="strMenu">Меню</text>
   <text id="strPlayAgain">Ещё раз</text>
   <text id="strNextLevel">Следующий уровень</text>
@@ -420,7 +420,7 @@ constexpr std::string_view text_ru = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strGainedScore">набрано очков:</text>
   <text id="strBonusScore">бонусные очки:</text>
   <text id="strResults1">Итоги уровня</text>
-  <text id="strLevel1">Уровень:</text>
+  <text id="strLevel1">Ур.:</text>
   <text id="strHowToPlay">Как играть</text>
   <text id="strLevelEditor">Редактор уровней</text>
   <text id="strInputText">Введите текст</text>
@@ -429,19 +429,19 @@ constexpr std::string_view text_ru = R"xml(<?xml version="1.0" encoding="utf-8"?
   <text id="strCountNumbers1">Найдите </text>
   <text id="strCountNumbers2"> числа</text>
   <text id="strTimeDecrease">Время - </text>
-  <text id="strFind">Найдено:</text>
+  <text id="strFind">Уже:</text>
   <text id="strClick">(Щёлкните, чтобы играть)</text>
   <text id="strBonuses">Бонусы</text>
   <text id="strBack">Назад</text>
   <text id="strPause">Пауза</text>
   <text id="strContinue">Щёлкните, чтобы продолжить!</text>
-  <text id="strInstructionsText1">Найдите числа, спрятанные на картинке,\nи нажмите на них, пока не вышло время!</text>
+  <text id="strInstructionsText1">Найдите на картинке все числа\nи нажмите на них, пока есть время!</text>
   <text id="strInstructionsText2">Дважды щёлкните по картинке, чтобы\nвключить или выключить лупу.</text>
   <text id="strInstructionsText3">Лупу включает и выключает также\nкнопка на правой панели.</text>
-  <text id="strLoadingLevel">Загрузка уровня...</text>
+  <text id="strLoadingLevel">Загрузка...</text>
   <text id="strTimeIsUp">Время вышло!</text>
   <text id="strLanguage">Язык</text>
-  <text id="strChange">Сменить</text>
+  <text id="strChange">ОК</text>
   <text id="strResume">Продолжить</text>
   <text id="strMainMenu">Главное меню</text>
   <text id="strSubmitScore">Отправить очки</text>

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kBeyondEdge = 100;  // the cover reaches this far past the stage's left and top
-constexpr double kCloseSide = 90;  // the layout's invisible button, whose hidden hit area has no bounds
+constexpr double kCloseSide = 90;    // the layout's invisible button, whose hidden hit area has no bounds
 constexpr double kCross = 20;
 constexpr double kCrossLine = 4;
 constexpr double kButtonWidth = 280;
@@ -85,7 +85,8 @@ void OWBanner::AddContinueButton() {
     double scale = OGlobal::Scale();
     iContinue = std::make_shared<rt::Sprite>();
     iContinue->graphics().beginFill(0xFFFFFF);
-    iContinue->graphics().drawRoundRect(0, 0, kButtonWidth * scale, kButtonHeight * scale, 16 * scale, 16 * scale);
+    iContinue->graphics().drawRoundRect(0, 0, kButtonWidth * scale, kButtonHeight * scale, 16 * scale,
+                                        16 * scale);
     iContinue->graphics().endFill();
     auto caption = std::make_shared<rt::TextField>();
     rt::TextFormat format;
@@ -98,8 +99,9 @@ void OWBanner::AddContinueButton() {
     caption->setY((kButtonHeight * scale - caption->textHeight()) / 2);
     caption->setMouseEnabled(false);
     iContinue->addChild(caption);
-    auto middle = FromStage({OGlobal::ViewporRect().x + (OGlobal::DESIGN_WIDTH - kButtonWidth) / 2 * scale,
-                             OGlobal::ViewporRect().y + (OGlobal::DESIGN_HEIGHT - kButtonHeight) / 2 * scale});
+    auto middle =
+        FromStage({OGlobal::ViewporRect().x + (OGlobal::DESIGN_WIDTH - kButtonWidth) / 2 * scale,
+                   OGlobal::ViewporRect().y + (OGlobal::DESIGN_HEIGHT - kButtonHeight) / 2 * scale});
     iContinue->setX(middle.x);
     iContinue->setY(middle.y);
     iContinue->addEventListener(rt::MouseEvent::CLICK, [this](rt::Event&) { PlayOn(); });

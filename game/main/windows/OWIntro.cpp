@@ -4,27 +4,23 @@
 
 #include "UI.h"
 #include "engine/core/OGlobal.h"
-#include "engine/display/ElementRow.h"
+#include "engine/display/ODisplay.h"
 #include "engine/interface/FieldTable.h"
-#include "rt/Sprite.h"
 
 namespace {
 
-// A spec of the full-screen rectangle at the current design scale.
+// The child specs of the hit area: one rectangle of the design area at the current scale (the table
+// was built before the scale was known).
 rt::Value fullScreenRectangle() {
-    return rt::Value::array({ElementRow::Maker([](const rt::Value&) {
-        auto rectangle = std::make_shared<rt::Sprite>();
-        rectangle->graphics().beginFill(0x000000);
-        rectangle->graphics().drawRect(0, 0, OGlobal::DESIGN_WIDTH * OGlobal::Scale(),
-                                       OGlobal::DESIGN_HEIGHT * OGlobal::Scale());
-        rectangle->graphics().endFill();
-        return rectangle;
-    })});
+    double scale = OGlobal::Scale();
+    return rt::Value::array({rt::Value::array(
+        {ODisplay::SpriteRect(), OGlobal::DESIGN_WIDTH * scale, OGlobal::DESIGN_HEIGHT * scale})});
 }
 
 rt::Value withFullScreenHit(const rt::Value& table) {
-    if (table.isArray() && table.asArray().size() > 0 && table[0].isArray() && table[0].asArray().size() > 1) {
-        table[0].asArray().set(1, rt::Value::array({fullScreenRectangle()}));
+    if (table.isArray() && table.asArray().size() > 0 && table[0].isArray() &&
+        table[0].asArray().size() > 1) {
+        table[0].asArray().set(1, fullScreenRectangle());
     }
     return table;
 }
@@ -67,53 +63,66 @@ bool OWIntro::FadeIn(rt::DisplayObject* part) {
 
 void OWIntro::OnEnterFrame(rt::Event&) { Step(); }
 
+void OWIntro::Next(int state) {
+    State(state);
+    iFrames = 0;
+}
+
 void OWIntro::Step() {
     ++iFrames;
     switch (State()) {
         case stBeforeShow:
-            if (iFrames >= PAUSE_BEFORE) State(stShowHeader), iFrames = 0;
+            if (iFrames >= PAUSE_BEFORE) Next(stShowHeader);
             break;
         case stShowHeader:
-            if (FadeIn(iHeader.get())) State(stShowFooter), iFrames = 0;
+            if (FadeIn(iHeader.get())) Next(stShowFooter);
             break;
         case stShowFooter:
-            if (FadeIn(iFooter.get())) State(stShowName), iFrames = 0;
+            if (FadeIn(iFooter.get())) Next(stShowName);
             break;
-        case stShowName: {
-            auto parts = Letters();
-            std::size_t first = (iHeader ? 1 : 0) + (iFooter ? 1 : 0);
-            bool allShown = true;
-            for (std::size_t i = first; i < parts.size(); ++i) {
-                if (iFrames > int(i - first) * LETTER_DELAY) allShown = FadeIn(parts[i]) && allShown;
-                else allShown = false;
-            }
-            if (allShown) State(stNormal), iFrames = 0;
+        case stShowName:
+            if (FadeInTitle()) Next(stNormal);
             break;
-        }
         case stNormal:
-            if (iFrames >= PAUSE_SHOWN) State(stHide), iFrames = 0;
+            if (iFrames >= PAUSE_SHOWN) Next(stHide);
             break;
-        case stHide: {
-            bool gone = true;
-            for (auto* part : Letters()) {
-                part->setAlpha(std::max(0.0, part->alpha() - FADE_OUT));
-                gone = gone && part->alpha() <= 0;
-            }
-            if (gone) {
-                State(stInvisible);
-                prVisible(false);
-            }
+        case stHide:
+            if (FadeOut()) Hide();
             break;
-        }
         default: break;
     }
+}
+
+// Each letter starts LETTER_DELAY frames after the one before; true once all are shown.
+bool OWIntro::FadeInTitle() {
+    auto parts = Letters();
+    std::size_t first = (iHeader ? 1 : 0) + (iFooter ? 1 : 0);
+    bool shown = true;
+    for (std::size_t i = first; i < parts.size(); ++i) {
+        bool started = iFrames > int(i - first) * LETTER_DELAY;
+        shown = (started && FadeIn(parts[i])) && shown;
+    }
+    return shown;
+}
+
+bool OWIntro::FadeOut() {
+    bool gone = true;
+    for (auto* part : Letters()) {
+        part->setAlpha(std::max(0.0, part->alpha() - FADE_OUT));
+        gone = gone && part->alpha() <= 0;
+    }
+    return gone;
+}
+
+void OWIntro::Hide() {
+    State(stInvisible);
+    prVisible(false);
 }
 
 void OWIntro::OnMouseDown(rt::Event& event) {
     OWindow::OnMouseDown(event);
     if (State() == stBeforeShow || State() == stShowHeader || State() == stInvisible) return;
-    State(stInvisible);
-    prVisible(false);
+    Hide();
 }
 
 void OWIntro::Free() {

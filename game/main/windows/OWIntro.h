@@ -44,7 +44,12 @@ private:
     std::vector<rt::DisplayObject*> Letters() const;
     // Raises the part's alpha by the step; true once it is fully shown.
     static bool FadeIn(rt::DisplayObject* part);
+    bool FadeInTitle();
+    // Lowers every part's alpha; true once all are gone.
+    bool FadeOut();
+    void Next(int state);
     void Step();
+    void Hide();
 
     int iFrames = 0;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../EngineTest.h"
+#include "engine/core/OConfiguration.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OApplication.h"
 #include "engine/interface/OInterface.h"
@@ -44,6 +45,11 @@ protected:
         return ids;
     }
 
+    // The root can only be made once the engine properties are there.
+    struct EngineProperties {
+        EngineProperties() { OConfiguration::init(rt::XmlNode(), rt::XmlNode()); }
+        ~EngineProperties() { OConfiguration::reset(); }
+    } properties_;
     OApplication root_{"Zorbinth"};
 };
 
