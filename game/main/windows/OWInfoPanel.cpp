@@ -140,7 +140,8 @@ void OWInfoPanel::ShowUserNotFound() {
         SetCell(table, 1, CELL_TEXT, SStrings::getString("strPlayersOnline1"));
         SetCell(table, 1, CELL_Y, 170);
     } else if (auto line = ParseRatingLine(lastReply)) {
-        SetCell(table, 0, CELL_TEXT, std::to_string(line->place + 1) + SStrings::getString("strPlace"));
+        const long long shownPlace = static_cast<long long>(line->place) + 1;
+        SetCell(table, 0, CELL_TEXT, std::to_string(shownPlace) + SStrings::getString("strPlace"));
         SetCell(table, 0, CELL_Y, 80);
         SetCell(table, 1, CELL_TEXT, line->name + SStrings::getString("strHasReiting") + line->rating);
         SetCell(table, 1, CELL_Y, 170);

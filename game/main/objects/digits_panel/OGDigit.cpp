@@ -6,6 +6,6 @@
 OGDigit::OGDigit(int value, double fontSize, std::string colour)
     : iValue(value), iFontSize(fontSize), iColour(std::move(colour)) {
     const double half = fontSize / 2;
-    addChild(ElementRow::Build(
-        rt::Value::array({GL::Header(), fontSize, fontSize, iColour, value, -half, -half, nullptr, 0, true})));
+    addChild(ElementRow::Build(rt::Value::array(
+        {GL::Header(), fontSize, fontSize, iColour, value, -half, -half, nullptr, 0, true})));
 }

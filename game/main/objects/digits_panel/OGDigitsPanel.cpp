@@ -29,7 +29,8 @@ OGDigitsPanel::OGDigitsPanel(const rt::Value& itemList, double width, double hei
     const rt::Value hues = Hues();
     const std::size_t hueCount = hues.asArray().size();
     for (int i = 0; i < count; ++i) {
-        auto digit = std::make_shared<OGDigit>(itemList[i][0].toInt(), iFontSize, hues[i % hueCount].toString());
+        auto digit =
+            std::make_shared<OGDigit>(itemList[i][0].toInt(), iFontSize, hues[i % hueCount].toString());
         digit->Pos((i % iColumns + 1) * iColumnStep, (i / iColumns + 1) * iRowStep);
         addChild(digit);
         iDigits.push_back(std::move(digit));

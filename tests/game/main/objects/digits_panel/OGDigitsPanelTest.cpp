@@ -2,6 +2,7 @@
 #include "main/objects/digits_panel/OGDigitsPanel.h"
 
 #include "../../../engine/display/DisplayTest.h"
+#include "UI.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ TEST_F(DigitsPanel, TheGridFollowsTheNumberOfItems) {
     struct Case {
         int items, columns, rows;
         double step, rowStep, fontSize;
-    } cases[] = {{50, 8, 7, 20, 17, 15}, {32, 6, 6, 25, 20, 18}, {37, 7, 6, 22, 20, 18}, {5, 3, 2, 45, 46, 43}};
+    } cases[] = {
+        {50, 8, 7, 20, 17, 15}, {32, 6, 6, 25, 20, 18}, {37, 7, 6, 22, 20, 18}, {5, 3, 2, 45, 46, 43}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.items);
         OGDigitsPanel panel(ItemList(c.items));
@@ -35,11 +37,18 @@ TEST_F(DigitsPanel, TheGridFollowsTheNumberOfItems) {
     }
 }
 
-TEST_F(DigitsPanel, EachNumberTakesTheNextHueInTurn) {
-    OGDigitsPanel panel(ItemList(12));
-    EXPECT_EQ(panel.Digit(0)->iColour, "330");
-    EXPECT_EQ(panel.Digit(10)->iColour, "0");
-    EXPECT_EQ(panel.Digit(11)->iColour, "330");
+TEST_F(DigitsPanel, EachNumberTakesTheNextHueOfTheRegistrysSecondColourList) {
+    {
+        OGDigitsPanel panel(ItemList(12));  // the registry's own list while no layout set is active
+        EXPECT_EQ(panel.Digit(0)->iColour, "330");
+        EXPECT_EQ(panel.Digit(10)->iColour, "0");
+        EXPECT_EQ(panel.Digit(11)->iColour, "330");
+    }
+    UI::OWColors2 = Array({"red", "green", "blue"});
+    OGDigitsPanel panel(ItemList(8));
+    const char* expected[] = {"red", "green", "blue", "red", "green", "blue", "red", "green"};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(panel.Digit(k)->iColour, expected[k]) << k;
+    UI::OWColors2 = nullptr;
 }
 
 TEST_F(DigitsPanel, AFoundNumberLeavesAndTheOthersKeepTheirPlaces) {
