@@ -112,7 +112,8 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
           .scoresPage = [](OWindow& scores) { return static_cast<OWHighScores&>(scores).prPage(); }}},
         {UI::miInstructions, {[] { return New<OWInstruction>(); }}},
         {UI::miInGameMenu,
-         {[] { return New<OWInGameMenu>(); }, [](OWindow& menu) { static_cast<OWInGameMenu&>(menu).Resume(); }}},
+         {[] { return New<OWInGameMenu>(); },
+          [](OWindow& menu) { static_cast<OWInGameMenu&>(menu).Resume(); }}},
     };
     return windows;
 }
@@ -296,8 +297,9 @@ void Zorbinth::DeleteScores() {
     auto top = getTopWindow();
     auto opened = top ? iWindowIds.find(top.get()) : iWindowIds.end();
     auto plug = opened == iWindowIds.end() ? Windows().end() : Windows().find(opened->second);
-    int page = plug != Windows().end() && plug->second.scoresPage ? plug->second.scoresPage(*top) : 0;
-    if (page == 0) {
+    if (plug == Windows().end() || !plug->second.scoresPage) {
+        rt::trace("[Zorbinth] the high-scores window is not on top: no table is cleared");
+    } else if (plug->second.scoresPage(*top) == 0) {
         UI::iGAME->ClearLocalScores(0);
     } else {
         UI::iGAME->ClearPersonalScores(0);

@@ -41,6 +41,7 @@ TEST_F(Dispatch, ADialogOpensAboveAndItsFollowUpReactivatesTheWindowBelow) {
 }
 
 TEST_F(Dispatch, IdsWithoutAWindowOrActionOpenNothing) {
+    Zorbinth::Windows().erase(UI::miInstructions);  // an id whose window is not there
     for (int windowId : {-1, UI::miNullWindow, UI::miResultsSP, UI::miSSaver, UI::miLevelEditor,
                          UI::miMoreGames, UI::miInstructions, 99}) {
         SCOPED_TRACE(windowId);

@@ -9,11 +9,11 @@
 #include "engine/interface/elements/OButton.h"
 #include "engine/interface/elements/OInput.h"
 #include "main/objects/utils/OUtils.h"
+#include "main/windows/WindowFlow.h"
 #include "rt/Keyboard.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/Stage.h"
 #include "rt/System.h"
-#include "main/windows/WindowFlow.h"
 
 using WindowFlow::IsSender;
 using WindowFlow::Sender;
@@ -21,8 +21,9 @@ using WindowFlow::Sender;
 OWEnterName::OWEnterName(bool withCancel) : ODialog(UI::OWEnterName), iWithCancel(withCancel) {}
 
 bool OWEnterName::BindField(std::string_view name, std::size_t index, const Element& element) {
-    static const FieldTable<OWEnterName> fields{
-        {"iName", &OWEnterName::iName}, {"iAccept", &OWEnterName::iAccept}, {"iCancel", &OWEnterName::iCancel}};
+    static const FieldTable<OWEnterName> fields{{"iName", &OWEnterName::iName},
+                                                {"iAccept", &OWEnterName::iAccept},
+                                                {"iCancel", &OWEnterName::iCancel}};
     return fields.Bind(*this, name, index, element) || ODialog::BindField(name, index, element);
 }
 
@@ -58,7 +59,8 @@ void OWEnterName::prName(std::string_view name) { iName->prText(name); }
 
 std::string OWEnterName::PlayerName(std::string_view typed) {
     std::string upper(typed);
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char c) { return char(std::toupper(c)); });
     std::string name = OUtils::ClearString(upper);
     std::erase(name, ' ');
     return name;

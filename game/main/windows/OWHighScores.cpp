@@ -65,16 +65,20 @@ void OWHighScores::Init() {
 }
 
 void OWHighScores::WriteGlobalTop(const rt::Value& top) {
-    const std::size_t rows = top.asArray().size();
+    const int rows = static_cast<int>(top.asArray().size());
     bool playerListed = false;
     for (int line = 0; line < LINES; ++line) {
-        const bool has = static_cast<std::size_t>(line) < rows;
-        const rt::Value& row = has ? top[line] : rt::Value();
-        WriteLine(UI::OWHighScoreLocal, line, has ? row["iName"].toString() : "", has ? row["iScore"].toString() : "");
-        if (has && row["iMe"].toString() == "1") playerListed = true;
+        if (line >= rows) {
+            WriteLine(UI::OWHighScoreLocal, line, "", "");
+            continue;
+        }
+        const rt::Value& row = top[line];
+        WriteLine(UI::OWHighScoreLocal, line, row["iName"].toString(), row["iScore"].toString());
+        playerListed = playerListed || row["iMe"].toString() == "1";
     }
     if (!playerListed)
-        WriteLine(UI::OWHighScoreLocal, PLAYER_LINE, UI::iGAME->prPlayerName(), std::to_string(UI::iGAME->prScore()));
+        WriteLine(UI::OWHighScoreLocal, PLAYER_LINE, UI::iGAME->prPlayerName(),
+                  std::to_string(UI::iGAME->prScore()));
 }
 
 void OWHighScores::WriteLocalTable() {

@@ -52,7 +52,6 @@ void OWInGameMenu::OpenAbove(int button, int windowId) {
     prActive(false);
 }
 
-
 void OWInGameMenu::Free() {
     btnMainMenu = btnOptions = btnInstructions = btnMoreGames = btnResume = nullptr;
     OWindow::Free();

@@ -49,11 +49,11 @@ rt::Value ZoomingProgram() {
     rt::Value program = rt::Value::array({Step({comStart}), Step({comMove, 150, 100}), Step({comWait, 1000}),
                                           Step({comTouchStart, 500, 300}), Step({comWait, 1000})});
     for (int i = 0; i < 15; ++i) program.asArray().push(Step({comZoom}));
-    for (auto step : {Step({comWait, 1000}), Step({comTouchEnd}), Step({comWait, 2000}),
-                      Step({comTouchMove, 100, 100}), Step({comWait, 2000}), Step({comMove, 25, 100}),
-                      Step({comWait, 500}), Step({comClick, 4, -10, -25}), Step({comWait, 1000}),
-                      Step({comMove, 130, 180}), Step({comWait, 500}), Step({comClick, 0, -35, -35}),
-                      Step({comWait, 2000}), Step({comEnd})})
+    for (auto step :
+         {Step({comWait, 1000}), Step({comTouchEnd}), Step({comWait, 2000}), Step({comTouchMove, 100, 100}),
+          Step({comWait, 2000}), Step({comMove, 25, 100}), Step({comWait, 500}),
+          Step({comClick, 4, -10, -25}), Step({comWait, 1000}), Step({comMove, 130, 180}),
+          Step({comWait, 500}), Step({comClick, 0, -35, -35}), Step({comWait, 2000}), Step({comEnd})})
         program.asArray().push(step);
     return program;
 }

@@ -14,8 +14,9 @@ using WindowFlow::IsSender;
 OWLanguage::OWLanguage() : OWindow(UI::OWLanguageParam) {}
 
 bool OWLanguage::BindField(std::string_view name, std::size_t index, const Element& element) {
-    static const FieldTable<OWLanguage> fields{
-        {"iListBox", &OWLanguage::iListBox}, {"btnChange", &OWLanguage::btnChange}, {"btnCancel", &OWLanguage::btnCancel}};
+    static const FieldTable<OWLanguage> fields{{"iListBox", &OWLanguage::iListBox},
+                                               {"btnChange", &OWLanguage::btnChange},
+                                               {"btnCancel", &OWLanguage::btnCancel}};
     return fields.Bind(*this, name, index, element) || OWindow::BindField(name, index, element);
 }
 

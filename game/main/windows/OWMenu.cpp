@@ -103,7 +103,6 @@ void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
     }
 }
 
-
 void OWMenu::Leave(int windowId, bool replaced) {
     WindowFlow::AskFor(windowId);
     replaced ? prVisible(false) : prActive(false);

@@ -33,7 +33,8 @@ public:
     std::shared_ptr<OCounter> iCPlayers;
     std::shared_ptr<OIObject> iPlayers;
     std::shared_ptr<OButton> iPlayOnlineStrategy, iMoreGames, iRate;
-    std::shared_ptr<SButtonBitmap> iOptions, iInstructions, iHighScores, iShareMail, iShareTwitter, iShareFacebook;
+    std::shared_ptr<SButtonBitmap> iOptions, iInstructions, iHighScores, iShareMail, iShareTwitter,
+        iShareFacebook;
 
 protected:
     bool BindField(std::string_view name, std::size_t index, const Element& element) override;

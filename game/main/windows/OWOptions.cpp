@@ -28,7 +28,8 @@ constexpr std::size_t FRAME_HEIGHT_CELL = 2, BUTTON_Y_CELL = 8;
 constexpr int VOLUME_STEPS = 10;
 constexpr int FAR_AWAY = 10000;
 
-const OWOptions::WindowSize USUAL_SIZES[] = {{640, 480}, {800, 600}, {1024, 600}, {1024, 768}, {1280, 768}, {1280, 1024}};
+const OWOptions::WindowSize USUAL_SIZES[] = {{640, 480},  {800, 600},  {1024, 600},
+                                             {1024, 768}, {1280, 768}, {1280, 1024}};
 
 // The big table on a phone-sized iOS device, the normal one everywhere else.
 const rt::Value& Table() {
@@ -43,11 +44,14 @@ const rt::Value& Table() {
 OWOptions::OWOptions() : ODialog(Table()) {}
 
 bool OWOptions::BindField(std::string_view name, std::size_t index, const Element& element) {
-    static const FieldTable<OWOptions> fields{
-        {"iSound", &OWOptions::iSound},         {"iMusic", &OWOptions::iMusic},
-        {"iResolution", &OWOptions::iResolution}, {"iFullScreen", &OWOptions::iFullScreen},
-        {"iAccept", &OWOptions::iAccept},       {"iCancel", &OWOptions::iCancel},
-        {"iLanguageChange", &OWOptions::iLanguageChange}, {"iPoweredBy", &OWOptions::iPoweredBy}};
+    static const FieldTable<OWOptions> fields{{"iSound", &OWOptions::iSound},
+                                              {"iMusic", &OWOptions::iMusic},
+                                              {"iResolution", &OWOptions::iResolution},
+                                              {"iFullScreen", &OWOptions::iFullScreen},
+                                              {"iAccept", &OWOptions::iAccept},
+                                              {"iCancel", &OWOptions::iCancel},
+                                              {"iLanguageChange", &OWOptions::iLanguageChange},
+                                              {"iPoweredBy", &OWOptions::iPoweredBy}};
     return fields.Bind(*this, name, index, element) || ODialog::BindField(name, index, element);
 }
 
@@ -79,7 +83,9 @@ int OWOptions::VolumeIndex(double volume) {
 std::vector<OWOptions::WindowSize> OWOptions::SizesFor(WindowSize screen) {
     std::vector<WindowSize> sizes(std::begin(USUAL_SIZES), std::end(USUAL_SIZES));
     sizes.push_back(screen);
-    std::erase_if(sizes, [&](const WindowSize& size) { return size.width > screen.width || size.height > screen.height; });
+    std::erase_if(sizes, [&](const WindowSize& size) {
+        return size.width > screen.width || size.height > screen.height;
+    });
     return sizes;
 }
 
@@ -87,7 +93,8 @@ int OWOptions::NearestSize(const std::vector<WindowSize>& sizes, WindowSize stag
     int nearest = 0;
     int best = FAR_AWAY;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        const int distance = std::abs(sizes[i].width - stage.width) + std::abs(sizes[i].height - stage.height);
+        const int distance =
+            std::abs(sizes[i].width - stage.width) + std::abs(sizes[i].height - stage.height);
         if (distance < best) {
             best = distance;
             nearest = static_cast<int>(i);
@@ -99,7 +106,8 @@ int OWOptions::NearestSize(const std::vector<WindowSize>& sizes, WindowSize stag
 void OWOptions::OfferSizes() {
     const rt::ScreenSize screen = rt::System::screenSize();
     const auto& stage = OGlobal::prStage();
-    const WindowSize stageSize = stage ? WindowSize{stage->stageWidth(), stage->stageHeight()} : WindowSize{0, 0};
+    const WindowSize stageSize =
+        stage ? WindowSize{stage->stageWidth(), stage->stageHeight()} : WindowSize{0, 0};
     iSizes = SizesFor({screen.width, screen.height});
     rt::Value captions = rt::Value::array();
     for (const auto& size : iSizes)
