@@ -69,9 +69,6 @@ TEST_F(LevelPlay, AnOfflineLevelFoundToTheEndIsScoredUploadedAndCounted) {
 
 namespace {
 
-// A point of the picture that no item covers: a tap there is a miss.
-constexpr rt::Point kBare{6, 794};
-
 class LevelEnd : public LevelScenario {};
 
 TEST_F(LevelEnd, ALevelLostOnTheClockCountsItsFindsOnlyAndUploadsOnlyWithThem) {
@@ -81,10 +78,7 @@ TEST_F(LevelEnd, ALevelLostOnTheClockCountsItsFindsOnlyAndUploadsOnlyWithThem) {
         StartPlay();
         SpyCommands();
         for (int i = 0; i < finds; ++i) Tap(ItemCentre(i));
-        for (int miss = 0; miss < 6; ++miss) {
-            Tap(kBare);
-            RunMs(600);  // no double click
-        }
+        LoseByMisses();
         ASSERT_TRUE(RunUntilState(OWGame::stLevelNotComplete, 1000));
         EXPECT_EQ(std::count(log_.begin(), log_.end(), "WrongObjectSound"), 6);
         EXPECT_EQ(Tmp("Score"), 100 * finds);
@@ -208,6 +202,50 @@ TEST_F(Opponent, TheGhostBonusGoesToThePlayerWhoFinishesFirst) {
         TearDown();
         SetUp();
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Adverts : public LevelScenario {
+protected:
+    int Interstitials() const {
+        return static_cast<int>(std::ranges::count_if(
+            trace_.lines(), [](const std::string& line) { return line.starts_with("[HeyZap]"); }));
+    }
+};
+
+TEST_F(Adverts, NoInterstitialBeforeTheFirstLevel) {
+    OpenGame(0, false);
+    ASSERT_TRUE(RunUntilState(OWGame::stGoToPlay));
+    game()->iInfo->prVisible(false);
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    EXPECT_EQ(Interstitials(), 0);
+}
+
+// Every third results dialog shows the "upsell" placement, and the level that leads to it starts
+// without an interstitial.
+TEST_F(Adverts, EveryThirdResultsDialogTakesTheInterstitialsPlace) {
+    OpenGame(41, false);
+    const int expectedInterstitials[] = {1, 2, 2, 3};
+    const int expectedShows[] = {1, 2, 0};
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        StartPlay();
+        EXPECT_EQ(Interstitials(), expectedInterstitials[level]);
+        LoseByMisses();
+        ASSERT_TRUE(RunUntilState(OWGame::stLevelNotComplete, 1000));
+        host_->click({100, 100});
+        ASSERT_TRUE(RunUntilState(OWGame::stShowResults, 1000));
+        EXPECT_EQ(UI::numResultsShow, expectedShows[level]);
+        RunMs(3000);
+        auto* results = dynamic_cast<OWResults*>(game()->iInfo.get());
+        ASSERT_TRUE(results);
+        results->OnPress(nullptr, results->iButtons.at(0));
+    }
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    EXPECT_EQ(Interstitials(), expectedInterstitials[3]);
 }
 
 }  // namespace

@@ -175,6 +175,18 @@ protected:
         ASSERT_EQ(state(), OWGame::stPlay);
     }
 
+    // Six misses empty a 60-second clock: the level is lost.
+    void LoseByMisses() {
+        for (int miss = 0; miss < 6; ++miss) {
+            Tap(kBarePoint);
+            RunMs(600);  // no double click
+        }
+        host_->runFrames(2);
+    }
+
+    // A stage point of the picture that no item covers in the levels played here.
+    static constexpr rt::Point kBarePoint{6, 794};
+
     void FindAll() {
         for (int i = 0; i < ItemCount(); ++i) Tap(ItemCentre(i));
         host_->runFrames(2);
