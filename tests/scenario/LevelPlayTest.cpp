@@ -16,8 +16,12 @@ TEST_F(LevelPlay, AnOfflineLevelFoundToTheEndIsScoredUploadedAndCounted) {
     ASSERT_TRUE(RunUntilState(OWGame::stGoToPlay));
     ASSERT_TRUE(dynamic_cast<OWInstruction*>(game()->iInfo.get()));
     game()->iInfo->prVisible(false);  // the player closes the instructions
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    RunMs(1000);
+    Snapshot("ingame-goal");
     StartPlay();
-    Snapshot("ingame-play-start");
+    RunMs(1000);
+    Snapshot("ingame-play");
     SpyCommands();
     const int items = ItemCount();
     const std::int64_t playStart = host_->clock().nowMs();
@@ -86,9 +90,14 @@ TEST_F(LevelEnd, ALevelLostOnTheClockCountsItsFindsOnlyAndUploadsOnlyWithThem) {
         EXPECT_EQ(Tmp("Bonus"), 0);
         EXPECT_EQ(Tmp("Result"), 100 * finds);
         EXPECT_EQ(UI::iGAME->prLevel(), 46);
-        // The level's result stands: the field and the Menu button take no more input.
+        // The level's result stands: the field takes no more taps, and a press on the Menu button is
+        // only the press that moves on to the results.
         EXPECT_FALSE(game()->iGame->Field()->mouseEnabled());
-        EXPECT_FALSE(game()->iMenu->mouseEnabled());
+        const rt::Rectangle menu = game()->iMenu->getBounds(&host_->application().stage());
+        host_->click({menu.x + menu.width / 2, menu.y + menu.height / 2});
+        RunMs(1500);
+        EXPECT_EQ(state(), OWGame::stShowResults);
+        EXPECT_NE(current(), UI::miInGameMenu);
         RunMs(1000);
         EXPECT_EQ(server_.records().size(), finds > 0 ? 1u : 0u);
         TearDown();

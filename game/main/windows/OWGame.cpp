@@ -121,8 +121,7 @@ void OWGame::State(int state) {
         case stStart: EnterStart(); break;
         case stShowGoal: EnterShowGoal(); break;
         case stPlay:
-            iGame->Field()->setMouseEnabled(true);
-            iGame->Field()->setMouseChildren(true);
+            TakeInput(iGame->Field().get(), true);
             iGame->Field()->setAlpha(1);
             OSound::PlaySound(UI::OSBubbleBang07);
             iITimer = now();
@@ -193,8 +192,7 @@ void OWGame::EnterShowGoal() {
         NewGameOpponent();
         SetVisibleGameOpponent(true);
     }
-    iGame->Field()->setMouseEnabled(false);
-    iGame->Field()->setMouseChildren(false);
+    TakeInput(iGame->Field().get(), false);
     SetVisibleGame(true);
     iGame->Field()->setAlpha(GOAL_FIELD_ALPHA);
     AddInfo(Message((UI::OWGameGoal)), true, true);
@@ -234,11 +232,9 @@ void OWGame::EnterLevelNotComplete() {
 // The level's result stands from here: no more taps on the field, a pending one dropped, and the Menu
 // button out of reach.
 void OWGame::FinishLevel() {
-    const auto& field = iGame->Field();
-    field->setMouseEnabled(false);
-    field->setMouseChildren(false);
-    field->State(OGField::stWaitClick);
-    iMenu->setMouseEnabled(false);
+    TakeInput(iGame->Field().get(), false);
+    iGame->Field()->State(OGField::stWaitClick);
+    TakeInput(iMenu.get(), false);
 }
 
 // The total is rounded from the counter the player saw: the counted score before the time bonus.

@@ -159,6 +159,8 @@ private:
     void SetVisibleGame(bool visible);
     void SetVisibleGameOpponent(bool visible);
     void FreeLevel();
+    // Whether the object and its children take pointer input.
+    static void TakeInput(rt::DisplayObject* object, bool take);
     void ButtonsTakeInput(bool take);
     void OpenPortal();
 

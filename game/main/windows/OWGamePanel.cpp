@@ -30,6 +30,12 @@ void ShowElement(const std::shared_ptr<rt::DisplayObject>& element, bool visible
     }
 }
 
+// The x at which the element's content is centred over the play field, whose centre is at x 300.
+double FieldCentreX(rt::DisplayObject& element) {
+    const rt::Rectangle content = element.getBounds(&element);
+    return 300 - (content.x + content.width / 2) / OGlobal::Scale();
+}
+
 void Remove(const std::shared_ptr<rt::DisplayObject>& element) {
     if (element && element->parent()) element->parent()->removeChild(element.get());
 }
@@ -61,13 +67,20 @@ void OWGame::BuildPanel() {
 
 void OWGame::OpenPortal() { rt::openUrl(UI::strConnect2URL); }
 
-void OWGame::ButtonsTakeInput(bool take) {
-    if (iMenu) iMenu->setMouseEnabled(take);
-    if (iInvisibleButton) iInvisibleButton->setMouseEnabled(take);
+void OWGame::TakeInput(rt::DisplayObject* object, bool take) {
+    if (!object) return;
+    object->setMouseEnabled(take);
+    if (auto* container = dynamic_cast<rt::DisplayObjectContainer*>(object)) container->setMouseChildren(take);
 }
 
-// The centre element: one at a time, vertically centred at x 0; the goal banner's 800-unit rows are
-// centred over the play field. The instructions and the results dialog centre themselves.
+void OWGame::ButtonsTakeInput(bool take) {
+    TakeInput(iMenu.get(), take);
+    TakeInput(iInvisibleButton.get(), take);
+}
+
+// The centre element: one at a time, vertically centred at x 0. The goal banner's content is centred
+// over the play field whatever the width of its rows; the instructions and the results dialog centre
+// themselves.
 void OWGame::AddInfo(std::shared_ptr<OIObject> element, bool animate, bool goal) {
     if (iInfo) {
         iInfo->Free();
@@ -76,7 +89,7 @@ void OWGame::AddInfo(std::shared_ptr<OIObject> element, bool animate, bool goal)
     }
     if (!element) return;
     const bool centresItself = dynamic_cast<OWInstruction*>(element.get()) || dynamic_cast<OWResults*>(element.get());
-    if (!centresItself) element->Pos(goal ? -100 : 0, 300 - element->prHeight() / 2);
+    if (!centresItself) element->Pos(goal ? FieldCentreX(*element) : 0, 300 - element->prHeight() / 2);
     if (animate) {
         element->SetVisible(false);
         element->prVisible(true);
