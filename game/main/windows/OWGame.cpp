@@ -46,6 +46,12 @@ std::shared_ptr<OIObject> Message(const rt::Value& row) {
     return std::dynamic_pointer_cast<OIObject>(ElementRow::Build(row));
 }
 
+// The connection message's top edge: clear of the rotator's inter-level advert while one shows.
+double ConnectionTop() {
+    auto advert = Partner::iAdRotator->getInterLevelRect();
+    return advert ? std::clamp(OGlobal::ToLocal(advert->height), 250.0, 500.0) : 300;
+}
+
 // Writes a cell of a row of a layout table; the array is shared, so the table itself changes.
 void SetCell(const rt::Value& table, int row, int cell, rt::Value value) {
     table[row].asArray().set(cell, std::move(value));
@@ -151,8 +157,8 @@ void OWGame::EnterConnection() {
     Partner::iAdRotator->ShowInterLevelAd();
     rating().ClearOpponentTurn(true);
     iITimer = now();
-    AddInfo(Message((UI::OWGameConnection)));
-    PlaceTopAt(300);
+    AddInfo(Message(UI::OWGameConnection));
+    PlaceTopAt(ConnectionTop());
     if (!AirNetworkInfo::networkInfo().isConnected()) {
         State(stStart);
         return;
@@ -171,13 +177,13 @@ void OWGame::EnterStart() {
         SStrings::getString("strLevel") + "  " + std::to_string(OLLevels::shownNumber(iLevelVal));
     if (!iNameO) {
         SetCell(UI::OWGameNewLevelWithNoOpponent, 0, 4, caption);
-        AddInfo(Message((UI::OWGameNewLevelWithHoutOpponent)));
+        AddInfo(Message(UI::OWGameNewLevelWithHoutOpponent));
         iInfoP->State(rating().State() == OMultiplayerConst::stInZone ? OWInfoPanel::stUserNotFound
                                                                         : OWInfoPanel::stConnect);
     } else {
         SetCell(UI::OWGameNewLevel, 0, 4, caption);
         SetCell(UI::OWGameNewLevel, 2, 4, *iNameO);
-        AddInfo(Message((UI::OWGameNewLevelWithOpponent)));
+        AddInfo(Message(UI::OWGameNewLevelWithOpponent));
         iInfoP->prOpponent(*iNameO);
         iInfoP->State(OWInfoPanel::stOpponent);
     }
@@ -195,7 +201,7 @@ void OWGame::EnterShowGoal() {
     TakeInput(iGame->Field().get(), false);
     SetVisibleGame(true);
     iGame->Field()->setAlpha(GOAL_FIELD_ALPHA);
-    AddInfo(Message((UI::OWGameGoal)), true, true);
+    AddInfo(Message(UI::OWGameGoal), true, true);
     ListenOnStage(false);
     iITimer = now();
     ButtonsTakeInput(false);
@@ -204,11 +210,11 @@ void OWGame::EnterShowGoal() {
 void OWGame::EnterLevelComplete() {
     FinishLevel();
     iOppScore = OpponentBonus();
-    WriteResults(iGame->Score(), iGame->TimeBonusScore(), iOppScore);
+    WriteResults(iScoreCounter->prValue(), iGame->TimeBonusScore(), iOppScore);
     SetCell(UI::OWResults, 6, 6, SStrings::getString("strNextLevel"));
     UploadRecord();
     iITimer = now();
-    AddInfo(Message((UI::OWGameCL)));
+    AddInfo(Message(UI::OWGameCL));
     UI::iGAME->NextLevel();
     ListenOnStage(true);
     OSound::PlaySound(UI::OSBubbleBang03);
@@ -218,10 +224,10 @@ void OWGame::EnterLevelComplete() {
 
 void OWGame::EnterLevelNotComplete() {
     FinishLevel();
-    WriteResults(iGame->Score(), 0, 0);
+    WriteResults(iScoreCounter->prValue(), 0, 0);
     if (iGame->Score() > 0) UploadRecord();
     iITimer = now();
-    AddInfo(Message((UI::OWGameNCL)));
+    AddInfo(Message(UI::OWGameNCL));
     UI::iGAME->NextLevel();
     ListenOnStage(true);
     OSound::PlaySound(UI::OSBubbleBang04);
@@ -237,7 +243,7 @@ void OWGame::FinishLevel() {
     TakeInput(iMenu.get(), false);
 }
 
-// The total is rounded from the counter the player saw: the counted score before the time bonus.
+// The score is the counter's, taken before the rules object counted any time bonus into its own.
 void OWGame::WriteResults(int score, int timeBonus, int bonus) {
     const auto tmp = OGame::catTmp;
     UI::iGAME->Write(tmp, "Score", score);
