@@ -1,8 +1,9 @@
 // Whole levels on the in-game screen: found to the end, lost on the clock, paused, left, with and
-// without a ghost opponent from the rating server.
+// without a ghost opponent from the rating server, and the adverts between them.
 #include "LevelScenario.h"
-#include "main/objects/ogtimer/OGTimer.h"
 #include "engine/interface/elements/OButton.h"
+#include "engine/utils/SStrings.h"
+#include "main/objects/ogtimer/OGTimer.h"
 #include "main/windows/OWInGameMenu.h"
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWResults.h"
@@ -255,6 +256,33 @@ TEST_F(Adverts, EveryThirdResultsDialogTakesTheInterstitialsPlace) {
     }
     ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
     EXPECT_EQ(Interstitials(), expectedInterstitials[3]);
+}
+
+}  // namespace
+
+namespace {
+
+class LevelStart : public LevelScenario {};
+
+// The level counter picks the picture, the pass's time and the number shown, also past the first
+// pass; a level opened again later goes straight to its data.
+TEST_F(LevelStart, TheLevelCounterChoosesThePictureTheTimeAndTheNumberShown) {
+    struct Case {
+        int level;
+        int seconds;
+        std::string shown;
+    };
+    for (const Case& c : {Case{10, 240, "11"}, Case{45, 60, "46"}}) {
+        SCOPED_TRACE(c.level);
+        OpenGame(c.level, false);
+        ASSERT_TRUE(RunUntilState(OWGame::stStart, 2000));
+        EXPECT_EQ(UI::OWGameNewLevelWithNoOpponent[0][4].toString(), SStrings::getString("strLevel") + "  " + c.shown);
+        EXPECT_EQ(game()->iLevelCounter->prValue(), c.level + 1);
+        ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+        EXPECT_EQ(game()->iGTimer->Seconds(), c.seconds);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
