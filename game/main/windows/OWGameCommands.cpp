@@ -1,4 +1,6 @@
 // The in-game screen's handlers of the commands that the level's rules object and play field send.
+#include "main/windows/OWGame.h"
+
 #include "UI.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OSound.h"
@@ -7,7 +9,6 @@
 #include "main/objects/ogtimer/OGInfo.h"
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/objects/sendreceive/Command.h"
-#include "main/windows/OWGame.h"
 #include "rt/Clock.h"
 
 void OWGame::RegisterCommands() {

@@ -1,5 +1,7 @@
 // The in-game screen's ghost opponent: the reading of the rating server's opponent reply, the ghost
 // panel with its replay, the ghost tick and the opponent bonus.
+#include "main/windows/OWGame.h"
+
 #include <algorithm>
 
 #include "UI.h"
@@ -7,7 +9,6 @@
 #include "main/objects/multyplayer/AIConvertChar.h"
 #include "main/objects/multyplayer/OMPGame.h"
 #include "main/objects/olevels/OLOpponentPlay.h"
-#include "main/windows/OWGame.h"
 #include "main/windows/OWInfoPanel.h"
 
 namespace {

@@ -1,5 +1,7 @@
 // The in-game screen's right-hand panel, its centre element and the pieces of a level that it builds,
 // shows, hides and frees.
+#include "main/windows/OWGame.h"
+
 #include "UI.h"
 #include "engine/core/OGlobal.h"
 #include "engine/display/IDisplayObject.h"
@@ -11,7 +13,6 @@
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/objects/olevels/OLLevels.h"
 #include "main/objects/olevels/OLOpponentPlay.h"
-#include "main/windows/OWGame.h"
 #include "main/windows/OWInfoPanel.h"
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWResults.h"
