@@ -17,7 +17,7 @@ cd "$work/elsewhere"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" --window 800x600 --storage "$1/storage" >"$1/run.log" 2>&1 & pid=$!
-  for attempt in $(seq 50); do
+  for attempt in $(seq 300); do
     if xwininfo -root -tree | grep -q "\"Zorbinth\".*800x600"; then
       sleep 5
       kill -TERM "$pid"

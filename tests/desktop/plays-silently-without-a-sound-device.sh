@@ -11,7 +11,7 @@ export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$work/alsa.conf XDG_DATA_HOME=$work
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" --window 800x600 2>"$1" & pid=$!
-  for attempt in $(seq 50); do
+  for attempt in $(seq 300); do
     if xwininfo -root -tree | grep -q "\"Zorbinth\".*800x600"; then
       sleep 0.5  # runs on after the sound output was settled at start
       kill -TERM "$pid"

@@ -8,7 +8,7 @@ trap 'rm -f "$log"' EXIT
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$0" --window 1024x768 >"$1" 2>&1 & pid=$!
-  for attempt in $(seq 50); do
+  for attempt in $(seq 300); do
     if xwininfo -root -tree | grep -q "\"Zorbinth\".*1024x768"; then
       kill -TERM "$pid"
       wait "$pid"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ShellScenario.h"
+#include "engine/ad/OAdController.h"
 #include "rt/Clock.h"
 
 namespace {
@@ -14,6 +15,8 @@ protected:
         SavePlayer("ANNA", "en", "en");
         PlugStandIns({UI::miEnterNameFirst, UI::miMenu});
         StartToFirstWindow();
+        // No ad service here: its failed update would trace the same words as the offline offer.
+        OAdController::reset();
     }
     void SetOnline(bool online) {
         network_->interfaces.clear();

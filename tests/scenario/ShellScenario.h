@@ -16,6 +16,7 @@
 #include "Preloader.h"
 #include "UI.h"
 #include "Zorbinth.h"
+#include "engine/ad/OAdController.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
@@ -120,6 +121,7 @@ protected:
 
     static void ResetStatics() {
         UI::Reset();
+        OAdController::reset();
         OConfiguration::reset();
         OFileSystem::reset();
         OStatisticSystem::reset();

@@ -7,29 +7,30 @@
 #include "engine/display/ElementRow.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
+#include "main/windows/OWDemo.h"
 #include "main/windows/WindowFlow.h"
-#include "rt/Clock.h"
 #include "rt/System.h"
 
 using WindowFlow::IsSender;
 
 namespace {
 
-// The demonstration player's step codes.
+// The demonstration player's step codes, short for the programs below.
 enum DemoStep : int {
-    comStart = 1,
-    comMove = 2,
-    comWait = 3,
-    comClick = 4,
-    comEnd = 7,
-    comZoom = 8,
-    comTouchStart = 9,
-    comTouchEnd = 10,
-    comTouchMove = 11,
+    comStart = OWDemo::comStart,
+    comMove = OWDemo::comMove,
+    comWait = OWDemo::comWait,
+    comClick = OWDemo::comClick,
+    comEnd = OWDemo::comEnd,
+    comZoom = OWDemo::comZoom,
+    comTouchStart = OWDemo::comTouchStart,
+    comTouchEnd = OWDemo::comTouchEnd,
+    comTouchMove = OWDemo::comTouchMove,
 };
 
-// Positions in the window, whose frame lies at its origin: the caption under the demonstration field,
-// the version line at the bottom left.
+// Positions in the window, whose frame lies at its origin: the demonstration under the title, the
+// caption under it, the version line at the bottom left.
+constexpr double DEMO_X = 200, DEMO_Y = 97;
 constexpr double CAPTION_X = 50, CAPTION_Y = 440;
 constexpr double VERSION_X = -215, VERSION_Y = 557, VERSION_WIDTH = 600, VERSION_SIZE = 15;
 
@@ -76,6 +77,9 @@ bool OWInstruction::BindField(std::string_view name, std::size_t index, const El
 void OWInstruction::Init() {
     OWindow::Init();
     PosCenter();
+    iDemo = New<OWDemo>();
+    iDemo->Pos(DEMO_X, DEMO_Y);
+    addChild(iDemo);
     iPage = 0;
     State(stNone);
     AddVersionLine();
@@ -104,7 +108,7 @@ void OWInstruction::ShowPage() {
     iInfoText = std::dynamic_pointer_cast<OIObject>(
         ElementRow::Build(LayoutRows::Group(caption, nullptr, CAPTION_X, CAPTION_Y)));
     addChild(iInfoText);
-    StartDemo(Program(iPage));
+    iDemo->Play(Program(iPage));
     iShownPage = iPage;
     iPage = (iPage + 1) % PAGES;
 }
@@ -114,24 +118,15 @@ void OWInstruction::OnEnterFrame(rt::Event& event) {
     if (State() == stPlay && DemoEnded()) State(stPlay);
 }
 
-void OWInstruction::StartDemo(const rt::Value& program) {
-    iDemoStart = rt::getTimer();
-    iDemoLength = 0;
-    for (std::size_t i = 0; i < program.asArray().size(); ++i) {
-        const rt::Value& step = program[i];
-        const int code = step[0].toInt();
-        if (code == comWait || ((code == comStart || code == comEnd) && step.asArray().size() > 1))
-            iDemoLength += step[1].toInt();
-    }
-}
-
-bool OWInstruction::DemoEnded() const { return rt::getTimer() - iDemoStart > iDemoLength; }
+bool OWInstruction::DemoEnded() const { return iDemo->State() == OWDemo::stEnd; }
 
 void OWInstruction::OnPress(rt::Event* event, const rt::Value& sender) {
     if (IsSender(sender, iClose)) prVisible(false);
 }
 
 void OWInstruction::Free() {
+    if (iDemo) iDemo->Free();
+    iDemo = nullptr;
     iInfoText = nullptr;
     iClose = nullptr;
     OWindow::Free();

@@ -4,15 +4,14 @@
 // the application's version at the bottom. A plain window: it shows and hides at once, centred in the
 // design area.
 //
-// The demonstration player plugs in at StartDemo and DemoEnded, its 300 x 300 field at (200, 97) in
-// the window, between the title and the caption. Until it is there, a page lasts as long as the waits
-// of its program add up to.
-#include <cstdint>
+// The demonstration player (OWDemo) shows its 300 x 300 field at (200, 97) in the window, between the
+// title and the caption; a page lasts until its program has ended.
 #include <memory>
 
 #include "engine/interface/OWindow.h"
 
 class OButton;
+class OWDemo;
 
 class OWInstruction : public OWindow {
 public:
@@ -37,6 +36,7 @@ public:
 
     std::shared_ptr<OIObject> iInfoText;
     std::shared_ptr<OButton> iClose;
+    std::shared_ptr<OWDemo> iDemo;
 
 protected:
     bool BindField(std::string_view name, std::size_t index, const Element& element) override;
@@ -44,11 +44,8 @@ protected:
 private:
     void ShowPage();
     void AddVersionLine();
-    void StartDemo(const rt::Value& program);
     bool DemoEnded() const;
 
     int iPage = 0;
     int iShownPage = 0;
-    std::int64_t iDemoStart = 0;
-    std::int64_t iDemoLength = 0;
 };

@@ -1,7 +1,6 @@
 #include "main/windows/OWMenu.h"
 
 #include "UI.h"
-#include "engine/display/IDisplayObject.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
@@ -19,10 +18,6 @@ namespace {
 
 constexpr std::size_t WELCOME_ROW = 0;
 constexpr std::size_t HEADER_TEXT_CELL = 4;
-
-IDisplayObject& Placed(const std::shared_ptr<rt::DisplayObject>& element) {
-    return dynamic_cast<IDisplayObject&>(*element);
-}
 
 }  // namespace
 
@@ -61,7 +56,7 @@ void OWMenu::Init() {
     iCPlayers->prAnimationEnabled(false);
     iCPlayers->prValue(online);
     iCPlayers->prAnimationEnabled(true);
-    iCPlayers->Pos(Placed(iPlayOnlineStrategy).prX() + COUNTER_OFFSET, iCPlayers->prY());
+    iCPlayers->Pos(iPlayOnlineStrategy->prX() + COUNTER_OFFSET, iCPlayers->prY());
     iPlayers->Pos(iCPlayers->prX() + CAPTION_OFFSET, iPlayers->prY());
     if (UI::iPlayHaven && UI::iGAME->isShowPlayHaven())
         UI::iPlayHaven->showPlacement(PlayHavenService::MAIN_MENU_PLAISMENT);
