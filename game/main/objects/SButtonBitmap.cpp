@@ -14,8 +14,10 @@ namespace {
 constexpr const char* IMAGE_FILTER = "text 60";
 constexpr double FRAME_CORNER = 16;
 constexpr double FRAME_BORDER = 3;
-// The image layer of a gel button sits in by this fraction of its own size.
-constexpr double GEL_INSET = 5.5;
+// A gel button's art is fitted into this share of its box and centred by what it draws, glow included,
+// so that it sits inside the frame. (A fixed inset of a fifth of the layer's size pushed the art over
+// the frame's lower right edge.)
+constexpr double GEL_ART_SHARE = 0.75;
 // The caption's highlight: every colour channel times 1.5 plus 1.5, alpha unchanged.
 constexpr rt::ColorMatrixFilter::Matrix HIGHLIGHT = {
     1.5, 0,   0,   0, 1.5,  // red
@@ -71,7 +73,8 @@ void SButtonBitmap::Init() {
 void SButtonBitmap::MakeGelImages() {
     for (int i = 0; i < 3; ++i) {
         rt::Value art = rt::Value::array({ODisplay::SpriteLib(), ODisplay::ArtObject(iImages[STATE_OUT])});
-        auto image = ElementRow::Build(rt::Value::array({ODisplay::OBitmapSpriteFillRect(), iWidth, iHeight, art, "GEL",
+        auto image = ElementRow::Build(rt::Value::array({ODisplay::OBitmapSpriteFillRect(), iWidth * GEL_ART_SHARE,
+                                                         iHeight * GEL_ART_SHARE, art, "GEL",
                                                          iColor, IMAGE_FILTER, 1, 0, 0, nullptr, 0, true}));
         iLayerButton->addChild(image);
         iListImage.push_back(std::move(image));
@@ -81,7 +84,10 @@ void SButtonBitmap::MakeGelImages() {
             rt::Value::array({ODisplay::OBitmapRoundFrame(), iWidth, iHeight, FRAME_CORNER, FRAME_BORDER, "GEL", iColor,
                               "border", 1, iColor, "spanel ns", 1, 0, 0, nullptr, 0, true})));
     }
-    iLayerButton->Pos(iLayerButton->prWidth() / GEL_INSET, iLayerButton->prHeight() / GEL_INSET);
+    rt::Rectangle drawn = iLayerButton->getBounds(iLayerButton.get());
+    double scale = OGlobal::Scale();
+    iLayerButton->Pos(iWidth / 2 - (drawn.x + drawn.width / 2) / scale,
+                      iHeight / 2 - (drawn.y + drawn.height / 2) / scale);
     iLayerFrame->Pos(0, 0);
 }
 

@@ -171,11 +171,12 @@ TEST_F(ImageButton, GelModeRendersTheOutArtThriceOverAnOptionalFrame) {
             auto* render = dynamic_cast<OBitmap*>(image.get());
             ASSERT_NE(render, nullptr);
             ASSERT_NE(render->prOBM(), nullptr);
-            EXPECT_NEAR(render->prWidth(), 70, 0.01) << "the art filled into the button";
+            EXPECT_NEAR(render->prWidth(), 70 * 0.75, 0.01) << "the art fitted inside the frame";
         }
+        rt::Rectangle drawn = button->iLayerButton->getBounds(button.get());
+        EXPECT_NEAR(drawn.x + drawn.width / 2, 35 * OGlobal::Scale(), 0.5) << "the art centred in the button";
+        EXPECT_NEAR(drawn.y + drawn.height / 2, 35 * OGlobal::Scale(), 0.5);
         EXPECT_EQ(button->iLayerFrame->numChildren(), framed ? 1 : 0);
-        EXPECT_DOUBLE_EQ(button->iLayerButton->prX(), button->iLayerButton->prWidth() / 5.5);
-        EXPECT_DOUBLE_EQ(button->iLayerButton->prY(), button->iLayerButton->prHeight() / 5.5);
         EXPECT_EQ(Drawn(*button).size(), 1u);
         button->Free();
     }
