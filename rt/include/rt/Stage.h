@@ -26,7 +26,7 @@ public:
     int stageWidth() const { return width_; }
     int stageHeight() const { return height_; }
     std::uint32_t color() const { return color_; }  // 0xRRGGBB, opaque background
-    void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) { change(color_, rgb & 0xFFFFFF); }
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
 

@@ -1,6 +1,7 @@
 #include "render/BitmapPainter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "render/CairoHelpers.h"
 
@@ -63,29 +64,54 @@ void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, 
     cairo_pattern_destroy(pattern);
 }
 
-void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
-                     bool smooth, PixelSnapping snapping) {
-    if (data.empty() || !drawable(m)) return;
-    m = snapped(m, snapping);
-    double alpha = compositeAlpha(color);
-    int level = levelFor(m, smooth);
-    cairo_surface_t* source = context.cache.source(data, level, color);
-    if (!source) return;
-    int width = data.width(), height = data.height();
+namespace {
 
+// A bitmap ready to draw: its snapped matrix, the source surface and, while the scale stays the same,
+// the copy scaled once.
+struct PreparedBitmap {
+    Matrix m;
+    cairo_surface_t* source;
+    std::optional<SurfaceCache::Scaled> copy;
+};
+
+std::optional<PreparedBitmap> prepare(SurfaceCache& cache, const BitmapData& data, Matrix m, const ColorTransform& color,
+                                      bool smooth, PixelSnapping snapping) {
+    if (data.empty() || !drawable(m)) return std::nullopt;
+    m = snapped(m, snapping);
+    int level = levelFor(m, smooth);
+    cairo_surface_t* source = cache.source(data, level, color);
+    if (!source) return std::nullopt;
+    PreparedBitmap prepared{m, source, std::nullopt};
     bool steadyScaleWorthCaching = axisAligned(m) && m.a > 0 && m.d > 0 && !m.isTranslation();
     if (steadyScaleWorthCaching) {
-        auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, width, height, m, smooth, 1); };
-        if (auto copy = context.cache.scaled(data, level, color, m, smooth, paintScaled)) {
-            // Drawn where the copy's own translation puts it, moved by whole pixels since.
-            Matrix placed = Matrix::translation(copy->x + std::round(m.tx - copy->tx), copy->y + std::round(m.ty - copy->ty));
-            paintSurface(context.cr, copy->surface, cairo_image_surface_get_width(copy->surface),
-                         cairo_image_surface_get_height(copy->surface), placed, false, alpha);
-            ++context.stats.scaledCacheHits;
-            return;
-        }
+        auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, data.width(), data.height(), m, smooth, 1); };
+        prepared.copy = cache.scaled(data, level, color, m, smooth, paintScaled);
     }
-    paintSurface(context.cr, source, width, height, m, smooth, alpha);
+    return prepared;
+}
+
+}  // namespace
+
+void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
+                     bool smooth, PixelSnapping snapping) {
+    auto prepared = prepare(context.cache, data, m, color, smooth, snapping);
+    if (!prepared) return;
+    double alpha = compositeAlpha(color);
+    if (const auto& copy = prepared->copy) {
+        // Drawn where the copy's own translation puts it, moved by whole pixels since.
+        const Matrix& at = prepared->m;
+        Matrix placed = Matrix::translation(copy->x + std::round(at.tx - copy->tx), copy->y + std::round(at.ty - copy->ty));
+        paintSurface(context.cr, copy->surface, cairo_image_surface_get_width(copy->surface),
+                     cairo_image_surface_get_height(copy->surface), placed, false, alpha);
+        ++context.stats.scaledCacheHits;
+        return;
+    }
+    paintSurface(context.cr, prepared->source, data.width(), data.height(), prepared->m, smooth, alpha);
+}
+
+void keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,
+                      bool smooth, PixelSnapping snapping) {
+    prepare(cache, data, m, color, smooth, snapping);
 }
 
 }  // namespace rt

@@ -10,6 +10,11 @@ namespace rt {
 void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
                      bool smooth, PixelSnapping snapping);
 
+// Keeps the cache as drawing the bitmap would, without drawing: a frame that redraws only part of
+// itself then draws each bitmap from the same copies as a frame drawn whole.
+void keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,
+                      bool smooth, PixelSnapping snapping);
+
 // The bitmap's matrix after pixel snapping.
 Matrix snapped(Matrix m, PixelSnapping snapping);
 

@@ -6,6 +6,7 @@
 #include "render/BitmapPainter.h"
 #include "render/BlendOperator.h"
 #include "render/CairoHelpers.h"
+#include "render/DrawingRules.h"
 #include "render/GraphicsPainter.h"
 #include "render/Painters.h"
 #include "rt/Bitmap.h"
@@ -14,24 +15,6 @@
 #include "rt/Sprite.h"
 
 namespace rt {
-namespace {
-
-// The object's colour transform with its alpha property folded in.
-ColorTransform ownColor(const DisplayObject& object) {
-    ColorTransform color = object.colorTransform();
-    color.alphaMultiplier *= std::clamp(object.alpha(), 0.0, 1.0);
-    return color;
-}
-
-bool drawsNothing(const ColorTransform& color) { return color.alphaMultiplier <= 0 && color.alphaOffset <= 0; }
-
-// Whole device pixels covering a rectangle, grown by a margin for antialiased edges.
-Rectangle pixelBounds(const Rectangle& r, double margin) {
-    return Rectangle::fromEdges(std::floor(r.left() - margin), std::floor(r.top() - margin),
-                                std::ceil(r.right() + margin), std::ceil(r.bottom() + margin));
-}
-
-}  // namespace
 
 void TreePainter::drawRoot(const ColorTransform& color) { drawContent(root_, rootToDevice_, color); }
 
@@ -58,16 +41,18 @@ bool TreePainter::opaqueBottomCovers(const Rectangle& area) const {
 // Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.
 bool TreePainter::outsideClip(const DisplayObject& object, const Matrix& m) const {
     if (!dynamic_cast<const Bitmap*>(&object) && !dynamic_cast<const Shape*>(&object)) return false;
+    return !leafExtent(object, m).intersects(clipExtents());
+}
+
+Rectangle TreePainter::clipExtents() const {
     double left, top, right, bottom;
     cairo_clip_extents(context_.cr, &left, &top, &right, &bottom);
-    Rectangle drawn = m.transformBounds(object.contentBounds(true)).inflated(1, 1);
-    return !drawn.intersects(Rectangle::fromEdges(left, top, right, bottom));
+    return Rectangle::fromEdges(left, top, right, bottom);
 }
 
 void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor) {
-    if (!object.visible() || object.maskedObject()) return;
     ColorTransform color = parentColor.concatenated(ownColor(object));
-    if (drawsNothing(color) && object.blendMode() != BlendMode::Alpha) return;
+    if (leftOut(object, color)) return;
     Matrix m = object.localToParentMatrix().concatenated(parentToDevice);
     if (!drawable(m) || outsideClip(object, m)) return;
     ++context_.stats.objectsDrawn;
@@ -80,8 +65,7 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
         cairo_identity_matrix(cr);
         cairo_clip(cr);
     }
-    bool filtered = !object.filters().empty() && filterSupport();
-    if (object.blendMode() != BlendMode::Normal || object.mask() || filtered) {
+    if (drawnAsGroup(object)) {
         drawGroup(object, m, color);
     } else {
         drawContent(object, m, color);
@@ -117,9 +101,8 @@ void TreePainter::drawChildren(const DisplayObject& object, const Matrix& m, con
 void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
     cairo_t* cr = context_.cr;
     const Renderer::FilterSupport* filters = object.filters().empty() ? nullptr : filterSupport();
-    double reach = filters ? std::max(0.0, filters->reach(object.filters(), m)) : 0;
-    Rectangle area = pixelBounds(m.transformBounds(object.contentBounds(true)), 1 + reach);
-    if (area.isEmpty()) return;
+    Rectangle area = groupArea(object, m);
+    if (area.isEmpty() || !area.intersects(clipExtents())) return;
     ++context_.stats.groups;
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);

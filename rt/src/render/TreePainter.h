@@ -19,6 +19,7 @@ public:
 
 private:
     bool outsideClip(const DisplayObject& object, const Matrix& m) const;
+    Rectangle clipExtents() const;
     void drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor);
     void drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color);

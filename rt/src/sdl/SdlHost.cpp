@@ -53,7 +53,7 @@ void SdlHost::pollInput() {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
-void SdlHost::present(const BitmapData& frame) { window_->present(frame); }
+void SdlHost::present(const BitmapData& frame, const std::vector<Rectangle>& areas) { window_->present(frame, areas); }
 
 void SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 #include "rt/BitmapData.h"
@@ -76,13 +77,16 @@ Point SdlWindow::fractionToStage(double fractionX, double fractionY) const {
     return Letterbox(stageWidth_, stageHeight_, width, height).toStage(fractionX * width, fractionY * height);
 }
 
-void SdlWindow::present(const BitmapData& frame) {
+void SdlWindow::present(const BitmapData& frame, const std::vector<Rectangle>& areas) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     PixelView pixels = frame.pixels();
     if (texture_ && !pixels.empty()) {
-        cairo_surface_flush(frame.surface());
-        SDL_UpdateTexture(texture_, nullptr, pixels.data, pixels.strideBytes);
+        for (const Rectangle& area : areas) {
+            SDL_Rect rect{int(area.x), int(area.y), int(area.width), int(area.height)};
+            const auto* first = reinterpret_cast<const std::uint8_t*>(pixels.data) + rect.y * pixels.strideBytes + rect.x * 4;
+            SDL_UpdateTexture(texture_, &rect, first, pixels.strideBytes);
+        }
         int width = 0, height = 0;
         SDL_GetRendererOutputSize(renderer_, &width, &height);
         Rectangle box = Letterbox(stageWidth_, stageHeight_, width, height).frame();

@@ -3,8 +3,11 @@
 // into, shown letterboxed (scaled to fit, centred, black bars) whatever the window's size.
 #include <SDL.h>
 
+#include <vector>
+
 #include "rt/HostOptions.h"
 #include "rt/Point.h"
+#include "rt/Rectangle.h"
 
 namespace rt {
 
@@ -29,7 +32,8 @@ public:
     Point toStage(double windowX, double windowY) const;
     Point fractionToStage(double fractionX, double fractionY) const;
 
-    void present(const BitmapData& frame);
+    // Shows the frame; only the areas (stage pixels) changed since the last one shown.
+    void present(const BitmapData& frame, const std::vector<Rectangle>& areas);
 
 private:
     bool fail(const char* what);
