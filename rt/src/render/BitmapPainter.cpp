@@ -18,6 +18,8 @@ int levelFor(const Matrix& m, bool smooth) {
 
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
 
+bool steadyScaleWorthCaching(const Matrix& m) { return axisAligned(m) && m.a > 0 && m.d > 0 && !m.isTranslation(); }
+
 // The whole device pixels an axis-aligned bitmap fills: its edges rounded.
 Rectangle filledPixels(const Matrix& m, int width, int height) {
     Rectangle r = m.transformBounds({0, 0, double(width), double(height)});
@@ -82,8 +84,7 @@ std::optional<PreparedBitmap> prepare(SurfaceCache& cache, const BitmapData& dat
     cairo_surface_t* source = cache.source(data, level, color);
     if (!source) return std::nullopt;
     PreparedBitmap prepared{m, source, std::nullopt};
-    bool steadyScaleWorthCaching = axisAligned(m) && m.a > 0 && m.d > 0 && !m.isTranslation();
-    if (steadyScaleWorthCaching) {
+    if (steadyScaleWorthCaching(m)) {
         auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, data.width(), data.height(), m, smooth, 1); };
         prepared.copy = cache.scaled(data, level, color, m, smooth, paintScaled);
     }
@@ -109,9 +110,12 @@ void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix
     paintSurface(context.cr, prepared->source, data.width(), data.height(), prepared->m, smooth, alpha);
 }
 
-void keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,
-                      bool smooth, PixelSnapping snapping) {
-    prepare(cache, data, m, color, smooth, snapping);
+BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,
+                              bool smooth, PixelSnapping snapping) {
+    auto prepared = prepare(cache, data, m, color, smooth, snapping);
+    if (!prepared) return {};
+    if (const auto& copy = prepared->copy) return {true, copy->tx, copy->ty, false};
+    return {false, 0, 0, steadyScaleWorthCaching(prepared->m)};
 }
 
 }  // namespace rt

@@ -10,10 +10,19 @@ namespace rt {
 void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
                      bool smooth, PixelSnapping snapping);
 
-// Keeps the cache as drawing the bitmap would, without drawing: a frame that redraws only part of
-// itself then draws each bitmap from the same copies as a frame drawn whole.
-void keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,
-                      bool smooth, PixelSnapping snapping);
+// How a bitmap is drawn this frame: from a copy scaled once (made with that translation), or directly.
+// Drawn directly at a scale worth a copy, it is drawn from one from the next frame on, which draws a
+// little differently (bilinear rounding): that frame must redraw it even though nothing changed.
+struct BitmapSource {
+    bool fromCopy = false;
+    double copyTx = 0, copyTy = 0;
+    bool copyNextFrame = false;
+};
+
+// Keeps the cache as drawing the bitmap would, without drawing, and says how it is drawn: a frame
+// that redraws only part of itself then draws each bitmap from the same copies as a frame drawn whole.
+BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,
+                              bool smooth, PixelSnapping snapping);
 
 // The bitmap's matrix after pixel snapping.
 Matrix snapped(Matrix m, PixelSnapping snapping);

@@ -68,8 +68,8 @@ struct Inside {
 class Walk {
 public:
     Walk(const DisplayObject& root, SurfaceCache& cache, DamageTracker::Parts& previous, DamageTracker::Parts& now,
-         std::vector<Rectangle>& damage)
-        : root_(root), cache_(cache), previous_(previous), now_(now), damage_(damage) {}
+         std::vector<Rectangle>& damage, bool& copiesDue)
+        : root_(root), cache_(cache), previous_(previous), now_(now), damage_(damage), copiesDue_(copiesDue) {}
 
     void content(const DisplayObject& object, const Scope& scope, Inside& inside);
 
@@ -88,6 +88,7 @@ private:
     DamageTracker::Parts& previous_;
     DamageTracker::Parts& now_;
     std::vector<Rectangle>& damage_;
+    bool& copiesDue_;
 };
 
 void Walk::child(const DisplayObject& object, const Scope& parent, Inside& inside) {
@@ -126,7 +127,10 @@ std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope) 
         const auto& data = bitmap->bitmapData();
         if (!data) return 0;
         if (leafExtent(object, scope.m).intersects(scope.clip)) {
-            keepBitmapCopies(cache_, *data, scope.m, scope.color, bitmap->smoothing(), bitmap->pixelSnapping());
+            BitmapSource source = keepBitmapCopies(cache_, *data, scope.m, scope.color, bitmap->smoothing(),
+                                                   bitmap->pixelSnapping());
+            digest.add(std::uint64_t(source.fromCopy)).add(source.copyTx).add(source.copyTy);
+            copiesDue_ = copiesDue_ || source.copyNextFrame;
         }
         return digest.add(*data).add(std::uint64_t(bitmap->smoothing())).add(std::uint64_t(bitmap->pixelSnapping())).value();
     }
@@ -179,7 +183,8 @@ std::vector<Rectangle> DamageTracker::update(const DisplayObject& root, const Re
     previous_.swap(parts_);
     parts_.clear();
     Inside top;
-    Walk(root, cache, previous_, parts_, damage).content(root, {{}, {}, frame, Digest().add(root.revision()).value()}, top);
+    copiesDue_ = false;
+    Walk(root, cache, previous_, parts_, damage, copiesDue_).content(root, {{}, {}, frame, Digest().add(root.revision()).value()}, top);
     // What was drawn last frame and is not now.
     for (const auto& [key, part] : previous_) {
         if (!part.area.isEmpty()) damage.push_back(part.area);

@@ -26,6 +26,9 @@ public:
     // The areas (device pixels inside `frame`) where drawing the tree now differs from drawing it at
     // the last call. Bitmaps the tree shows keep their cached copies as drawing them would.
     std::vector<Rectangle> update(const DisplayObject& root, const Rectangle& frame, SurfaceCache& cache);
+    // Whether the next frame draws a bitmap from a scaled copy that it drew directly in this one, so
+    // that it changes even if the tree does not (render/BitmapPainter.h).
+    bool copiesDue() const { return copiesDue_; }
 
     struct PartKey {
         const DisplayObject* object;
@@ -47,6 +50,7 @@ public:
 private:
     Parts parts_;
     Parts previous_;
+    bool copiesDue_ = false;
 };
 
 }  // namespace rt

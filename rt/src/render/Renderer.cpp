@@ -42,7 +42,7 @@ std::vector<Rectangle> Renderer::renderChanges(const Stage& stage, BitmapData& f
         render(stage, frame);
         return drawn_;
     }
-    if (lastChanges_ == drawingChanges()) return {};
+    if (lastChanges_ == drawingChanges() && !tracker_->copiesDue()) return {};
     drawn_.clear();
     if (auto area = frameArea(stage, frame.surface())) {
         drawn_ = merged(tracker_->update(stage, *area, *cache_));

@@ -126,27 +126,31 @@ int largestDifference(const BitmapData& a, const BitmapData& b) {
     return worst;
 }
 
+// Each frame drawn twice: where it changed, and whole by a renderer of its own (whose caches have seen
+// every frame too, since a bitmap is drawn from a scaled copy from its second frame at a scale on).
 struct RenderChangesTest : ::testing::TestWithParam<Change> {
     Scene scene;
-    Renderer renderer;
+    Renderer tracked, whole;
     BitmapData frame{120, 100, true, 0};
+    BitmapData reference{120, 100, true, 0};
 
-    // How far the frame is from what a fresh renderer draws whole.
-    int differenceFromWholeFrame() {
-        BitmapData whole(120, 100, true, 0);
-        Renderer().render(*scene.stage, whole);
-        return largestDifference(frame, whole);
+    std::vector<Rectangle> drawBoth() {
+        auto drawn = tracked.renderChanges(*scene.stage, frame);
+        whole.render(*scene.stage, reference);
+        return drawn;
     }
 };
 
 TEST_P(RenderChangesTest, RedrawsWhatAWholeFrameShows) {
-    renderer.renderChanges(*scene.stage, frame);
+    for (int settling = 0; settling < 3; ++settling) drawBoth();
     GetParam().apply(scene);
-    auto drawn = renderer.renderChanges(*scene.stage, frame);
-    EXPECT_FALSE(drawn.empty());
-    EXPECT_EQ(differenceFromWholeFrame(), 0);
-    // And the frame after, with nothing changed, draws nothing.
-    EXPECT_TRUE(renderer.renderChanges(*scene.stage, frame).empty());
+    EXPECT_FALSE(drawBoth().empty());
+    EXPECT_EQ(largestDifference(frame, reference), 0);
+    // The frame after may draw a rescaled bitmap from its copy; then nothing changes any more.
+    drawBoth();
+    EXPECT_EQ(largestDifference(frame, reference), 0);
+    EXPECT_TRUE(drawBoth().empty());
+    EXPECT_EQ(largestDifference(frame, reference), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChange, RenderChangesTest, ::testing::ValuesIn(changes),
