@@ -36,9 +36,9 @@ Matrix snapped(Matrix m, PixelSnapping snapping) {
     return m;
 }
 
-bool coversOpaquely(const Bitmap& bitmap, const Matrix& m, const Rectangle& area) {
+bool coversOpaquely(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m, const Rectangle& area) {
     const auto& data = bitmap.bitmapData();
-    if (!data || data->empty() || data->transparent() || !drawable(m) || !axisAligned(m)) return false;
+    if (!data || data->empty() || !drawable(m) || !axisAligned(m) || !cache.opaque(*data)) return false;
     Rectangle filled = filledPixels(snapped(m, bitmap.pixelSnapping()), data->width(), data->height());
     return filled.intersection(area) == area;
 }

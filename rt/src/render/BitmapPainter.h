@@ -28,7 +28,7 @@ BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const
 Matrix snapped(Matrix m, PixelSnapping snapping);
 
 // Whether drawing the bitmap through m fills every pixel of the area with opaque pixels.
-bool coversOpaquely(const Bitmap& bitmap, const Matrix& m, const Rectangle& area);
+bool coversOpaquely(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m, const Rectangle& area);
 
 // A surface showing a width x height bitmap (at any resolution) drawn through m, clipped to its rectangle.
 void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, const Matrix& m, bool smooth,

@@ -146,17 +146,18 @@ void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rect
                                                                    CAIRO_FORMAT_ARGB32, int(band.width), int(band.height), stride);
     cairo_surface_set_device_offset(surface, 0, -top);
     cairo_t* cr = cairo_create(surface);
-    bool any = false;
+    TreePainter painter({cr, *cache_, stats}, stage, {});
+    bool any = false, covered = true;
     for (const Rectangle& area : areas) {
         Rectangle part = area.intersection(band);
         if (part.isEmpty()) continue;
         cairo_rectangle(cr, part.x, part.y, part.width, part.height);
         any = true;
+        covered = covered && painter.opaqueBottomCovers(part);
     }
     if (any) {
         cairo_clip(cr);
-        TreePainter painter({cr, *cache_, stats}, stage, {});
-        if (!painter.opaqueBottomCovers(band)) {
+        if (!covered) {
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             setSourceColor(cr, stage.color(), 1, {});
             cairo_paint(cr);

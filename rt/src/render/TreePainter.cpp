@@ -18,24 +18,40 @@ namespace rt {
 
 void TreePainter::drawRoot(const ColorTransform& color) { drawContent(root_, rootToDevice_, color); }
 
+namespace {
+
+// A container with nothing in it, which the pass passes over.
+bool emptyContainer(const DisplayObject& object) {
+    auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    auto* sprite = dynamic_cast<const Sprite*>(&object);
+    return container && container->children().empty() && (!sprite || sprite->graphics().empty());
+}
+
+}  // namespace
+
 bool TreePainter::opaqueBottomCovers(const Rectangle& area) const {
     const DisplayObject* node = &root_;
     Matrix m = rootToDevice_;
     while (auto* container = dynamic_cast<const DisplayObjectContainer*>(node)) {
         auto* sprite = dynamic_cast<const Sprite*>(node);
         if (sprite && !sprite->graphics().empty()) return false;
-        auto first = std::find_if(container->children().begin(), container->children().end(),
-                                  [](const auto& child) { return child->visible() && !child->maskedObject(); });
+        auto first = std::find_if(container->children().begin(), container->children().end(), [](const auto& child) {
+            return child->visible() && !child->maskedObject() && !emptyContainer(*child);
+        });
         if (first == container->children().end()) return false;
         const DisplayObject& child = **first;
         bool plain = child.alpha() >= 1 && child.colorTransform().isIdentity() && child.blendMode() == BlendMode::Normal &&
-                     !child.mask() && !child.scrollRect() && child.filters().empty();
+                     !child.mask() && child.filters().empty();
         if (!plain) return false;
         m = child.localToParentMatrix().concatenated(m);
+        // Outside a scroll rectangle the child draws nothing.
+        if (const auto& scroll = child.scrollRect()) {
+            if (m.b != 0 || m.c != 0 || m.transformBounds(*scroll).intersection(area) != area) return false;
+        }
         node = &child;
     }
     auto* bitmap = dynamic_cast<const Bitmap*>(node);
-    return bitmap && coversOpaquely(*bitmap, m, area);
+    return bitmap && coversOpaquely(context_.cache, *bitmap, m, area);
 }
 
 // Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.

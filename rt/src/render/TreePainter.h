@@ -14,7 +14,8 @@ public:
     void drawRoot(const ColorTransform& color);
 
     // Whether the first thing the root draws is an opaque bitmap that fills the area (device pixels),
-    // so that nothing under it needs painting.
+    // so that nothing under it needs painting. Empty containers on the way draw nothing; scroll
+    // rectangles on it must hold the area.
     bool opaqueBottomCovers(const Rectangle& area) const;
 
 private:
