@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -144,7 +145,7 @@ private:
 };
 
 rt::Point centre(const rt::DisplayObject& object) {
-    rt::Rectangle box = object.getBounds(nullptr);
+    rt::Rectangle box = object.getBounds(object.stage());
     return {box.x + box.width / 2, box.y + box.height / 2};
 }
 
@@ -172,8 +173,15 @@ void BM_MenuAnimating(benchmark::State& state) {
     GameScenes scenes;
     TableOwner& menu = scenes.mainMenu();
     scenes.host->runFrames(120);
-    if (menu.buttons.empty()) return state.SkipWithError("the menu has no buttons");
-    rt::Point at = centre(*menu.buttons.front());
+    // The largest button: the one that starts a level.
+    auto area = [](const auto& button) {
+        rt::Rectangle box = button->getBounds(button->stage());
+        return button->visible() ? box.width * box.height : 0;
+    };
+    auto play = std::max_element(menu.buttons.begin(), menu.buttons.end(),
+                                 [&](const auto& a, const auto& b) { return area(a) < area(b); });
+    if (play == menu.buttons.end() || area(*play) == 0) return state.SkipWithError("the menu shows no button");
+    rt::Point at = centre(**play);
     int frame = 0;
     for (auto _ : state) {
         // Pressed and released in turn, so that the press and release animators always run.

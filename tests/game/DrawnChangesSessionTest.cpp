@@ -88,19 +88,22 @@ protected:
         cairo_surface_write_to_png(reference.surface(), (prefix + "-whole.png").c_str());
         rt::PixelView drawn = host->frame().pixels(), expected = reference.pixels();
         int left = WIDTH, top = HEIGHT, right = -1, bottom = -1;
+        std::uint32_t drawnPixel = 0, expectedPixel = 0;
         for (int y = 0; y < HEIGHT; ++y) {
             for (int x = 0; x < WIDTH; ++x) {
                 if (drawn.row(y)[x] == expected.row(y)[x]) continue;
+                if (right < 0) drawnPixel = drawn.row(y)[x], expectedPixel = expected.row(y)[x];
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
         }
         ADD_FAILURE() << "frame " << framesRun << " differs from the whole frame between (" << left << ", " << top
-                      << ") and (" << right << ", " << bottom << "); see " << prefix << "-*.png";
+                      << ") and (" << right << ", " << bottom << "), first " << std::hex << drawnPixel << " for "
+                      << expectedPixel << std::dec << "; see " << prefix << "-*.png";
     }
 
     static rt::Point Centre(const rt::DisplayObject& object) {
-        rt::Rectangle box = object.getBounds(nullptr);
+        rt::Rectangle box = object.getBounds(object.stage());
         return {box.x + box.width / 2, box.y + box.height / 2};
     }
     void Drag(rt::Point from, rt::Point by, int steps) {

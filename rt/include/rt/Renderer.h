@@ -113,8 +113,8 @@ private:
     static std::vector<Rectangle> merged(const std::vector<Rectangle>& damage);
     void drawWhole(const Stage& stage, cairo_surface_t* frame);
     void drawAreas(const Stage& stage, cairo_surface_t* frame, const std::vector<Rectangle>& areas);
-    void renderBand(const Stage& stage, cairo_surface_t* frame, const Rectangle& band,
-                    const std::vector<Rectangle>& areas, Stats& stats);
+    void renderBand(const Stage& stage, cairo_surface_t* frame, const Rectangle& rows, const Rectangle& clip,
+                    Stats& stats);
     void remember(const Stage& stage, const BitmapData& frame);
 
     std::unique_ptr<SurfaceCache> cache_;

@@ -1,6 +1,8 @@
 #include "render/DamageTracker.h"
 
+#include <algorithm>
 #include <bit>
+#include <variant>
 
 #include "render/BitmapPainter.h"
 #include "render/DrawingRules.h"
@@ -50,8 +52,15 @@ private:
     std::uint64_t value_;
 };
 
-// The walk starts at the root of the tree, whose space is the device's. Where a subtree is drawn: its matrix to the device, its colour, the clip around it, and the digest of
-// its ancestors' revisions.
+bool hasBitmapFill(const Graphics& graphics) {
+    return std::any_of(graphics.elements().begin(), graphics.elements().end(), [](const Graphics::Element& element) {
+        auto* filled = std::get_if<Graphics::FilledPath>(&element);
+        return filled && std::holds_alternative<Graphics::BitmapFill>(filled->fill);
+    });
+}
+
+// Where a subtree is drawn: its matrix to the device, its colour, the clip around it, and the digest
+// of its ancestors' revisions. The walk starts at the root, whose space is the device's.
 struct Scope {
     Matrix m;
     ColorTransform color;
@@ -68,15 +77,16 @@ struct Inside {
 class Walk {
 public:
     Walk(const DisplayObject& root, SurfaceCache& cache, DamageTracker::Parts& previous, DamageTracker::Parts& now,
-         std::vector<Rectangle>& damage, bool& copiesDue)
-        : root_(root), cache_(cache), previous_(previous), now_(now), damage_(damage), copiesDue_(copiesDue) {}
+         std::vector<Rectangle>& damage, std::vector<Rectangle>& wholes, bool& copiesDue)
+        : root_(root), cache_(cache), previous_(previous), now_(now), damage_(damage), wholes_(wholes),
+          copiesDue_(copiesDue) {}
 
     void content(const DisplayObject& object, const Scope& scope, Inside& inside);
 
 private:
     void child(const DisplayObject& object, const Scope& parent, Inside& inside);
     void group(const DisplayObject& object, const Scope& scope, Inside& inside);
-    std::uint64_t ownDrawing(const DisplayObject& object, const Scope& scope);
+    std::uint64_t ownDrawing(const DisplayObject& object, const Scope& scope, bool& whole);
     void part(DamageTracker::PartKey key, std::uint64_t digest, const Rectangle& area, const Inside& parts,
               Inside& inside);
     void damage(const Rectangle& area) {
@@ -88,6 +98,7 @@ private:
     DamageTracker::Parts& previous_;
     DamageTracker::Parts& now_;
     std::vector<Rectangle>& damage_;
+    std::vector<Rectangle>& wholes_;
     bool& copiesDue_;
 };
 
@@ -110,19 +121,30 @@ void Walk::child(const DisplayObject& object, const Scope& parent, Inside& insid
 void Walk::content(const DisplayObject& object, const Scope& scope, Inside& inside) {
     Rectangle area = pixelBounds(scope.m.transformBounds(object.ownBounds(true)), 2).intersection(scope.clip);
     if (!area.isEmpty()) {
-        if (std::uint64_t digest = ownDrawing(object, scope)) part({&object, false}, digest, area, {}, inside);
+        bool whole = false;
+        if (std::uint64_t digest = ownDrawing(object, scope, whole)) {
+            part({&object, false}, digest, area, {}, inside);
+            if (whole) wholes_.push_back(area);
+        }
     }
     if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
         for (const auto& child : container->children()) this->child(*child, scope, inside);
     }
 }
 
-// The digest of what the object draws itself; 0 when it draws nothing of its own.
-std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope) {
+// The digest of what the object draws itself; 0 when it draws nothing of its own. `whole` tells
+// whether the drawing resamples a bitmap, so that a redraw of part of it would step through the
+// bitmap from another start than a whole frame does, and rounds differently: it is redrawn whole.
+std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope, bool& whole) {
     Digest digest(scope.lineage);
     digest.add(scope.m).add(scope.color);
-    if (auto* shape = dynamic_cast<const Shape*>(&object)) return digest.add(shape->graphics()).value();
-    if (auto* sprite = dynamic_cast<const Sprite*>(&object)) return digest.add(sprite->graphics()).value();
+    auto* shape = dynamic_cast<const Shape*>(&object);
+    auto* sprite = shape ? nullptr : dynamic_cast<const Sprite*>(&object);
+    if (shape || sprite) {
+        const Graphics& graphics = shape ? shape->graphics() : sprite->graphics();
+        whole = hasBitmapFill(graphics);
+        return digest.add(graphics).value();
+    }
     if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
         const auto& data = bitmap->bitmapData();
         if (!data) return 0;
@@ -131,6 +153,7 @@ std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope) 
                                                    bitmap->pixelSnapping());
             digest.add(std::uint64_t(source.fromCopy)).add(source.copyTx).add(source.copyTy);
             copiesDue_ = copiesDue_ || source.copyNextFrame;
+            whole = !source.fromCopy && !snapped(scope.m, bitmap->pixelSnapping()).isTranslation();
         }
         return digest.add(*data).add(std::uint64_t(bitmap->smoothing())).add(std::uint64_t(bitmap->pixelSnapping())).value();
     }
@@ -157,6 +180,8 @@ void Walk::group(const DisplayObject& object, const Scope& scope, Inside& inside
         content(*mask, {maskToDevice, {}, area, Digest(scope.lineage).add(mask->revision()).value()}, parts);
     }
     part({&object, true}, digest.value(), area, parts, inside);
+    // Drawn on pixels of its own the size of what the clip leaves of it, a group is redrawn whole.
+    wholes_.push_back(area);
 }
 
 void Walk::part(DamageTracker::PartKey key, std::uint64_t digest, const Rectangle& area, const Inside& parts,
@@ -176,20 +201,40 @@ void Walk::part(DamageTracker::PartKey key, std::uint64_t digest, const Rectangl
     }
 }
 
+// Adds each area to be redrawn whole that the damage touches, until no more do.
+void redrawWhole(std::vector<Rectangle>& wholes, std::vector<Rectangle>& damage) {
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (auto whole = wholes.begin(); whole != wholes.end();) {
+            bool touched = std::any_of(damage.begin(), damage.end(), [&](const Rectangle& r) { return r.intersects(*whole); });
+            if (!touched) {
+                ++whole;
+                continue;
+            }
+            damage.push_back(*whole);
+            whole = wholes.erase(whole);
+            grown = true;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Rectangle> DamageTracker::update(const DisplayObject& root, const Rectangle& frame, SurfaceCache& cache) {
     std::vector<Rectangle> damage;
     previous_.swap(parts_);
     parts_.clear();
+    std::vector<Rectangle> wholes;
     Inside top;
     copiesDue_ = false;
-    Walk(root, cache, previous_, parts_, damage, copiesDue_).content(root, {{}, {}, frame, Digest().add(root.revision()).value()}, top);
+    Walk(root, cache, previous_, parts_, damage, wholes, copiesDue_)
+        .content(root, {{}, {}, frame, Digest().add(root.revision()).value()}, top);
     // What was drawn last frame and is not now.
     for (const auto& [key, part] : previous_) {
         if (!part.area.isEmpty()) damage.push_back(part.area);
     }
     previous_.clear();
+    redrawWhole(wholes, damage);
     return damage;
 }
 

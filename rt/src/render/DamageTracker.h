@@ -10,7 +10,8 @@
 // blend, filters and mask) and the device area it may cover (grown by a filter's reach, cut by the
 // scroll rectangles and groups around it). A part whose digest differs from the last frame's, or that
 // appears or disappears, damages its old and its new area; a group in which a part changed, appeared
-// or disappeared damages all of its old and new area.
+// or disappeared damages all of its old and new area. Groups and resampled bitmaps that the damage
+// touches are redrawn whole, since drawing part of them rounds differently from drawing all of them.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>

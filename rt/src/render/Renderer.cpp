@@ -113,20 +113,34 @@ std::vector<Rectangle> Renderer::merged(const std::vector<Rectangle>& damage) {
     return areas;
 }
 
+// The bands are the same whatever the areas, and each band is clipped to one rectangle around what it
+// redraws: a scaled bitmap's bilinear steps then start where they start in a whole frame, so that
+// a frame drawn in parts is the whole frame to the last bit (render/DamageTracker.h says which
+// drawings are redrawn whole).
 void Renderer::drawAreas(const Stage& stage, cairo_surface_t* frame, const std::vector<Rectangle>& areas) {
-    Rectangle extent = areas.front();
-    for (const Rectangle& area : areas) extent = extent.unionWith(area);
-    int top = int(extent.top()), rows = int(extent.height), width = int(extent.right());
-
+    int width = std::min(stage.stageWidth(), cairo_image_surface_get_width(frame));
+    int height = std::min(stage.stageHeight(), cairo_image_surface_get_height(frame));
     // Twice as many bands as threads, so that a thread that starts late leaves less to wait for; at least
     // a few dozen rows each, since thinner ones cost more in overhead than they save.
     constexpr int fewestRows = 32;
-    int bands = bands_ == 1 ? 1 : std::clamp(rows / fewestRows, 1, 2 * bands_);
-    std::vector<Stats> bandStats(bands);
+    int bands = bands_ == 1 ? 1 : std::clamp(height / fewestRows, 1, 2 * bands_);
+    struct Band {
+        Rectangle rows, clip;
+    };
+    std::vector<Band> drawn;
+    for (int band = 0; band < bands; ++band) {
+        Rectangle rows = Rectangle::fromEdges(0, height * band / bands, width, height * (band + 1) / bands);
+        std::optional<Rectangle> clip;
+        for (const Rectangle& area : areas) {
+            Rectangle part = area.intersection(rows);
+            if (!part.isEmpty()) clip = clip ? clip->unionWith(part) : part;
+        }
+        if (clip) drawn.push_back({rows, *clip});
+    }
+    std::vector<Stats> bandStats(drawn.size());
     cairo_surface_flush(frame);
-    BandPool::shared().run(bands, [&](int band) {
-        Rectangle slice = Rectangle::fromEdges(0, top + rows * band / bands, width, top + rows * (band + 1) / bands);
-        renderBand(stage, frame, slice, areas, bandStats[band]);
+    BandPool::shared().run(int(drawn.size()), [&](int band) {
+        renderBand(stage, frame, drawn[band].rows, drawn[band].clip, bandStats[band]);
     });
     cairo_surface_mark_dirty(frame);
     for (const Stats& s : bandStats) {
@@ -137,34 +151,26 @@ void Renderer::drawAreas(const Stage& stage, cairo_surface_t* frame, const std::
     cache_->endFrame();
 }
 
-// Draws the areas within a band of rows through a surface of its own over the frame's pixels.
-void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rectangle& band,
-                          const std::vector<Rectangle>& areas, Stats& stats) {
-    int top = int(band.top());
+// Draws a rectangle within a band of rows through a surface of its own over the band's pixels.
+void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rectangle& rows, const Rectangle& clip,
+                          Stats& stats) {
+    int top = int(rows.top());
     int stride = cairo_image_surface_get_stride(frame);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(frame) + top * stride,
-                                                                   CAIRO_FORMAT_ARGB32, int(band.width), int(band.height), stride);
+                                                                   CAIRO_FORMAT_ARGB32, int(rows.width),
+                                                                   int(rows.height), stride);
     cairo_surface_set_device_offset(surface, 0, -top);
     cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+    cairo_clip(cr);
     TreePainter painter({cr, *cache_, stats}, stage, {});
-    bool any = false, covered = true;
-    for (const Rectangle& area : areas) {
-        Rectangle part = area.intersection(band);
-        if (part.isEmpty()) continue;
-        cairo_rectangle(cr, part.x, part.y, part.width, part.height);
-        any = true;
-        covered = covered && painter.opaqueBottomCovers(part);
+    if (!painter.opaqueBottomCovers(clip)) {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        setSourceColor(cr, stage.color(), 1, {});
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
-    if (any) {
-        cairo_clip(cr);
-        if (!covered) {
-            cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-            setSourceColor(cr, stage.color(), 1, {});
-            cairo_paint(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-        }
-        painter.drawRoot({});
-    }
+    painter.drawRoot({});
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
 }
