@@ -36,11 +36,10 @@ Matrix snapped(Matrix m, PixelSnapping snapping) {
     return m;
 }
 
-bool coversOpaquely(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m, const Rectangle& area) {
+Rectangle opaquePixels(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m) {
     const auto& data = bitmap.bitmapData();
-    if (!data || data->empty() || !drawable(m) || !axisAligned(m) || !cache.opaque(*data)) return false;
-    Rectangle filled = filledPixels(snapped(m, bitmap.pixelSnapping()), data->width(), data->height());
-    return filled.intersection(area) == area;
+    if (!data || data->empty() || !drawable(m) || !axisAligned(m) || !cache.opaque(*data)) return {};
+    return filledPixels(snapped(m, bitmap.pixelSnapping()), data->width(), data->height());
 }
 
 void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, const Matrix& m, bool smooth,

@@ -27,8 +27,9 @@ BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const
 // The bitmap's matrix after pixel snapping.
 Matrix snapped(Matrix m, PixelSnapping snapping);
 
-// Whether drawing the bitmap through m fills every pixel of the area with opaque pixels.
-bool coversOpaquely(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m, const Rectangle& area);
+// The device pixels that drawing the bitmap through m fills with opaque pixels; empty when it is not
+// opaque or not axis-aligned.
+Rectangle opaquePixels(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m);
 
 // A surface showing a width x height bitmap (at any resolution) drawn through m, clipped to its rectangle.
 void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, const Matrix& m, bool smooth,

@@ -164,10 +164,16 @@ void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rect
     cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
     cairo_clip(cr);
     TreePainter painter({cr, *cache_, stats}, stage, {});
-    if (!painter.opaqueBottomCovers(clip)) {
+    // The stage's colour where no opaque picture lies at the bottom.
+    Rectangle covered = painter.opaqueBottom(clip);
+    if (covered != clip) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         setSourceColor(cr, stage.color(), 1, {});
-        cairo_paint(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+        if (!covered.isEmpty()) cairo_rectangle(cr, covered.x, covered.y, covered.width, covered.height);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     painter.drawRoot({});

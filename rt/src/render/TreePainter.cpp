@@ -29,29 +29,33 @@ bool emptyContainer(const DisplayObject& object) {
 
 }  // namespace
 
-bool TreePainter::opaqueBottomCovers(const Rectangle& area) const {
+Rectangle TreePainter::opaqueBottom(const Rectangle& area) const {
     const DisplayObject* node = &root_;
     Matrix m = rootToDevice_;
+    Rectangle covered = area;
     while (auto* container = dynamic_cast<const DisplayObjectContainer*>(node)) {
         auto* sprite = dynamic_cast<const Sprite*>(node);
-        if (sprite && !sprite->graphics().empty()) return false;
+        if (sprite && !sprite->graphics().empty()) return {};
         auto first = std::find_if(container->children().begin(), container->children().end(), [](const auto& child) {
             return child->visible() && !child->maskedObject() && !emptyContainer(*child);
         });
-        if (first == container->children().end()) return false;
+        if (first == container->children().end()) return {};
         const DisplayObject& child = **first;
         bool plain = child.alpha() >= 1 && child.colorTransform().isIdentity() && child.blendMode() == BlendMode::Normal &&
                      !child.mask() && child.filters().empty();
-        if (!plain) return false;
+        if (!plain) return {};
         m = child.localToParentMatrix().concatenated(m);
-        // Outside a scroll rectangle the child draws nothing.
+        // Outside a scroll rectangle the child draws nothing, and on its edges only in part.
         if (const auto& scroll = child.scrollRect()) {
-            if (m.b != 0 || m.c != 0 || m.transformBounds(*scroll).intersection(area) != area) return false;
+            if (m.b != 0 || m.c != 0) return {};
+            Rectangle clip = m.transformBounds(*scroll);
+            covered = covered.intersection(Rectangle::fromEdges(std::ceil(clip.left()), std::ceil(clip.top()),
+                                                                std::floor(clip.right()), std::floor(clip.bottom())));
         }
         node = &child;
     }
     auto* bitmap = dynamic_cast<const Bitmap*>(node);
-    return bitmap && coversOpaquely(context_.cache, *bitmap, m, area);
+    return bitmap ? covered.intersection(opaquePixels(context_.cache, *bitmap, m)) : Rectangle{};
 }
 
 // Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.
