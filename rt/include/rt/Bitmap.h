@@ -26,6 +26,7 @@ public:
     void setPixelSnapping(PixelSnapping value) { change(pixelSnapping_, value); }
 
     bool hitTestContent(Point local, bool shapeFlag) const override;
+    const Bitmap* asBitmap() const override { return this; }
 
 protected:
     Rectangle ownContentBounds(bool includeStrokes) const override;

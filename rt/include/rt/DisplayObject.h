@@ -44,7 +44,9 @@ namespace rt {
 
 // Defined by the filters module (rt/filters/); the display tree only holds the list.
 class BitmapFilter;
+class Bitmap;
 class DisplayObjectContainer;
+class Graphics;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -137,6 +139,12 @@ public:
     Rectangle ownBounds(bool includeStrokes) const { return ownContentBounds(includeStrokes); }
 
     std::uint64_t revision() const { return revision_; }
+
+    // The object's kind as the renderer sees it, without a cast: its vector drawing (a Shape's or a
+    // Sprite's), the bitmap it is, the container it is; null where it is none of these.
+    virtual const Graphics* drawing() const { return nullptr; }
+    virtual const Bitmap* asBitmap() const { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     // Whether the object or one of its visible children covers a point of its own space (inside the
     // scroll rectangle); with shapeFlag by exact fill, otherwise by bounds.
     bool coversPoint(Point local, bool shapeFlag) const;

@@ -78,6 +78,7 @@ public:
         registerPainter([](const DisplayObject& o) { return dynamic_cast<const Kind*>(&o) != nullptr; },
                         std::move(painter));
     }
+    // `matches` must depend on the object's type alone: the renderer keeps its answer by type.
     static void registerPainter(std::function<bool(const DisplayObject&)> matches, ContentPainter painter);
 
     // The filters module plugs in here. `reach` says how far, in device pixels, an object's filters may

@@ -127,7 +127,7 @@ void Walk::content(const DisplayObject& object, const Scope& scope, Inside& insi
             if (whole) wholes_.push_back(area);
         }
     }
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object)) {
+    if (auto* container = object.asContainer()) {
         for (const auto& child : container->children()) this->child(*child, scope, inside);
     }
 }
@@ -138,14 +138,11 @@ void Walk::content(const DisplayObject& object, const Scope& scope, Inside& insi
 std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope, bool& whole) {
     Digest digest(scope.lineage);
     digest.add(scope.m).add(scope.color);
-    auto* shape = dynamic_cast<const Shape*>(&object);
-    auto* sprite = shape ? nullptr : dynamic_cast<const Sprite*>(&object);
-    if (shape || sprite) {
-        const Graphics& graphics = shape ? shape->graphics() : sprite->graphics();
-        whole = hasBitmapFill(graphics);
-        return digest.add(graphics).value();
+    if (auto* graphics = object.drawing()) {
+        whole = hasBitmapFill(*graphics);
+        return digest.add(*graphics).value();
     }
-    if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    if (auto* bitmap = object.asBitmap()) {
         const auto& data = bitmap->bitmapData();
         if (!data) return 0;
         if (leafExtent(object, scope.m).intersects(scope.clip)) {

@@ -22,9 +22,8 @@ namespace {
 
 // A container with nothing in it, which the pass passes over.
 bool emptyContainer(const DisplayObject& object) {
-    auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
-    auto* sprite = dynamic_cast<const Sprite*>(&object);
-    return container && container->children().empty() && (!sprite || sprite->graphics().empty());
+    auto* container = object.asContainer();
+    return container && container->children().empty() && (!object.drawing() || object.drawing()->empty());
 }
 
 }  // namespace
@@ -33,9 +32,8 @@ Rectangle TreePainter::opaqueBottom(const Rectangle& area) const {
     const DisplayObject* node = &root_;
     Matrix m = rootToDevice_;
     Rectangle covered = area;
-    while (auto* container = dynamic_cast<const DisplayObjectContainer*>(node)) {
-        auto* sprite = dynamic_cast<const Sprite*>(node);
-        if (sprite && !sprite->graphics().empty()) return {};
+    while (auto* container = node->asContainer()) {
+        if (node->drawing() && !node->drawing()->empty()) return {};
         auto first = std::find_if(container->children().begin(), container->children().end(), [](const auto& child) {
             return child->visible() && !child->maskedObject() && !emptyContainer(*child);
         });
@@ -54,13 +52,14 @@ Rectangle TreePainter::opaqueBottom(const Rectangle& area) const {
         }
         node = &child;
     }
-    auto* bitmap = dynamic_cast<const Bitmap*>(node);
+    auto* bitmap = node->asBitmap();
     return bitmap ? covered.intersection(opaquePixels(context_.cache, *bitmap, m)) : Rectangle{};
 }
 
 // Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.
 bool TreePainter::outsideClip(const DisplayObject& object, const Matrix& m) const {
-    if (!dynamic_cast<const Bitmap*>(&object) && !dynamic_cast<const Shape*>(&object)) return false;
+    bool leaf = object.asBitmap() || (object.drawing() && !object.asContainer());
+    if (!leaf) return false;
     return !leafExtent(object, m).intersects(clipExtents());
 }
 
@@ -94,11 +93,9 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
 }
 
 void TreePainter::drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
-    if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        paintGraphics(context_, shape->graphics(), m, color);
-    } else if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        paintGraphics(context_, sprite->graphics(), m, color);
-    } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    if (auto* graphics = object.drawing()) {
+        paintGraphics(context_, *graphics, m, color);
+    } else if (auto* bitmap = object.asBitmap()) {
         if (bitmap->bitmapData()) {
             paintBitmapData(context_, *bitmap->bitmapData(), m, color, bitmap->smoothing(), bitmap->pixelSnapping());
         }
@@ -113,7 +110,7 @@ void TreePainter::drawContent(const DisplayObject& object, const Matrix& m, cons
 }
 
 void TreePainter::drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
-    auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    auto* container = object.asContainer();
     if (!container) return;
     for (const auto& child : container->children()) drawObject(*child, m, color);
 }
