@@ -77,15 +77,17 @@ struct Inside {
 class Walk {
 public:
     Walk(const DisplayObject& root, SurfaceCache& cache, DamageTracker::Parts& previous, DamageTracker::Parts& now,
-         std::vector<Rectangle>& damage, std::vector<Rectangle>& wholes, bool& copiesDue)
-        : root_(root), cache_(cache), previous_(previous), now_(now), damage_(damage), wholes_(wholes),
-          copiesDue_(copiesDue) {}
+         DamageTracker::Extents& extents, std::vector<Rectangle>& damage, std::vector<Rectangle>& wholes,
+         bool& copiesDue)
+        : root_(root), cache_(cache), previous_(previous), now_(now), extents_(extents), damage_(damage),
+          wholes_(wholes), copiesDue_(copiesDue) {}
 
-    void content(const DisplayObject& object, const Scope& scope, Inside& inside);
+    // Returns where the object and its subtree draw.
+    Rectangle content(const DisplayObject& object, const Scope& scope, Inside& inside);
 
 private:
     void child(const DisplayObject& object, const Scope& parent, Inside& inside);
-    void group(const DisplayObject& object, const Scope& scope, Inside& inside);
+    Rectangle group(const DisplayObject& object, const Scope& scope, Inside& inside);
     std::uint64_t ownDrawing(const DisplayObject& object, const Scope& scope, bool& whole);
     void part(DamageTracker::PartKey key, std::uint64_t digest, const Rectangle& area, const Inside& parts,
               Inside& inside);
@@ -97,6 +99,7 @@ private:
     SurfaceCache& cache_;
     DamageTracker::Parts& previous_;
     DamageTracker::Parts& now_;
+    DamageTracker::Extents& extents_;
     std::vector<Rectangle>& damage_;
     std::vector<Rectangle>& wholes_;
     bool& copiesDue_;
@@ -111,25 +114,29 @@ void Walk::child(const DisplayObject& object, const Scope& parent, Inside& insid
     if (const auto& scroll = object.scrollRect()) {
         scope.clip = scope.clip.intersection(pixelBounds(m.transformBounds(*scroll), 0));
     }
-    if (drawnAsGroup(object)) {
-        group(object, scope, inside);
-    } else {
-        content(object, scope, inside);
-    }
+    Rectangle drawn = drawnAsGroup(object) ? group(object, scope, inside) : content(object, scope, inside);
+    if (!drawn.isEmpty()) extents_[&object] = drawn;
 }
 
-void Walk::content(const DisplayObject& object, const Scope& scope, Inside& inside) {
+Rectangle Walk::content(const DisplayObject& object, const Scope& scope, Inside& inside) {
+    Rectangle drawn;
     Rectangle area = pixelBounds(scope.m.transformBounds(object.ownBounds(true)), 2).intersection(scope.clip);
     if (!area.isEmpty()) {
         bool whole = false;
         if (std::uint64_t digest = ownDrawing(object, scope, whole)) {
             part({&object, false}, digest, area, {}, inside);
             if (whole) wholes_.push_back(area);
+            drawn = area;
         }
     }
     if (auto* container = object.asContainer()) {
-        for (const auto& child : container->children()) this->child(*child, scope, inside);
+        for (const auto& child : container->children()) {
+            this->child(*child, scope, inside);
+            auto found = extents_.find(child.get());
+            if (found != extents_.end()) drawn = drawn.isEmpty() ? found->second : drawn.unionWith(found->second);
+        }
     }
+    return drawn;
 }
 
 // The digest of what the object draws itself; 0 when it draws nothing of its own. `whole` tells
@@ -157,10 +164,10 @@ std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope, 
     return findPainter(object) ? digest.value() : 0;
 }
 
-void Walk::group(const DisplayObject& object, const Scope& scope, Inside& inside) {
+Rectangle Walk::group(const DisplayObject& object, const Scope& scope, Inside& inside) {
     Rectangle whole = groupArea(object, scope.m);
     Rectangle area = whole.intersection(scope.clip);
-    if (area.isEmpty()) return;
+    if (area.isEmpty()) return {};
     Digest digest(scope.lineage);
     digest.add(scope.m).add(scope.color).add(std::uint64_t(object.blendMode())).add(object.mask().get());
     for (const auto& filter : object.filters()) digest.add(filter.get());
@@ -179,6 +186,7 @@ void Walk::group(const DisplayObject& object, const Scope& scope, Inside& inside
     part({&object, true}, digest.value(), area, parts, inside);
     // Drawn on pixels of its own the size of what the clip leaves of it, a group is redrawn whole.
     wholes_.push_back(area);
+    return area;
 }
 
 void Walk::part(DamageTracker::PartKey key, std::uint64_t digest, const Rectangle& area, const Inside& parts,
@@ -221,10 +229,11 @@ std::vector<Rectangle> DamageTracker::update(const DisplayObject& root, const Re
     std::vector<Rectangle> damage;
     previous_.swap(parts_);
     parts_.clear();
+    extents_.clear();
     std::vector<Rectangle> wholes;
     Inside top;
     copiesDue_ = false;
-    Walk(root, cache, previous_, parts_, damage, wholes, copiesDue_)
+    Walk(root, cache, previous_, parts_, extents_, damage, wholes, copiesDue_)
         .content(root, {{}, {}, frame, Digest().add(root.revision()).value()}, top);
     // What was drawn last frame and is not now.
     for (const auto& [key, part] : previous_) {

@@ -47,10 +47,14 @@ public:
         }
     };
     using Parts = std::unordered_map<PartKey, Part, PartKeyHash>;
+    // Where each object drawn at the last update draws, with its subtree (device pixels).
+    using Extents = std::unordered_map<const DisplayObject*, Rectangle>;
+    const Extents& extents() const { return extents_; }
 
 private:
     Parts parts_;
     Parts previous_;
+    Extents extents_;
     bool copiesDue_ = false;
 };
 

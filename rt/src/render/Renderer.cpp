@@ -163,7 +163,7 @@ void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rect
     cairo_t* cr = cairo_create(surface);
     cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
     cairo_clip(cr);
-    TreePainter painter({cr, *cache_, stats}, stage, {});
+    TreePainter painter({cr, *cache_, stats, &tracker_->extents()}, stage, {});
     // The stage's colour where no opaque picture lies at the bottom.
     Rectangle covered = painter.opaqueBottom(clip);
     if (covered != clip) {

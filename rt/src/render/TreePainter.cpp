@@ -74,6 +74,10 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
     if (leftOut(object, color)) return;
     Matrix m = object.localToParentMatrix().concatenated(parentToDevice);
     if (!drawable(m) || outsideClip(object, m)) return;
+    if (const auto* extents = context_.extents) {
+        auto drawn = extents->find(&object);
+        if (drawn == extents->end() || !drawn->second.intersects(clipExtents())) return;
+    }
     ++context_.stats.objectsDrawn;
 
     cairo_t* cr = context_.cr;
