@@ -1,6 +1,8 @@
 #pragma once
-// The program's window: SDL video, a window, its renderer and the texture that each frame is copied
-// into, shown letterboxed (scaled to fit, centred, black bars) whatever the window's size.
+// The program's window: SDL video and a window whose surface each frame is copied into, shown
+// letterboxed (scaled to fit, centred, black bars) whatever the window's size. The surface is SDL's
+// plain framebuffer, not one presented through OpenGL, which on a machine without a graphics card
+// costs a large part of a core at every present: only the changed areas are copied and updated.
 #include <SDL.h>
 
 #include <vector>
@@ -22,7 +24,7 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool opened() const { return renderer_ != nullptr; }
+    bool opened() const { return window_ != nullptr && SDL_GetWindowSurface(window_) != nullptr; }
     // The stage's size, fixed at start: the window's, or the screen's when full-screen.
     int stageWidth() const { return stageWidth_; }
     int stageHeight() const { return stageHeight_; }
@@ -32,7 +34,8 @@ public:
     Point toStage(double windowX, double windowY) const;
     Point fractionToStage(double fractionX, double fractionY) const;
 
-    // Shows the frame; only the areas (stage pixels) changed since the last one shown.
+    // Shows the frame; only the areas (stage pixels) changed since the last one shown. A window of
+    // another size than the stage is drawn whole.
     void present(const BitmapData& frame, const std::vector<Rectangle>& areas);
 
 private:
@@ -41,9 +44,10 @@ private:
     bool videoStarted_ = false;
     int stageWidth_;
     int stageHeight_;
+    void copyAreas(const BitmapData& frame, SDL_Surface* target, const std::vector<Rectangle>& areas);
+    void drawLetterboxed(const BitmapData& frame, SDL_Surface* target);
+
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
 };
 
 }  // namespace rt
