@@ -2,7 +2,7 @@
 // beside it, whole by a second renderer: every one of its 600 frames must be the same, pixel for pixel.
 // The scenes are built from the English layout tables and the play field: the main menu with its
 // buttons pressed, level 1 dragged, wheel-zoomed, with finds and their number pops, misses, and the
-// results table's rows coming in one by one.
+// results table's rows coming in one by one, and the more-games window opening.
 #include <cairo.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "UILayoutFixture.h"
+#include "engine/interface/OMoreGames.h"
 #include "engine/interface/elements/OButton.h"
 #include "main/objects/ogame/OGField.h"
 #include "main/objects/ogame/OGGame.h"
@@ -183,7 +184,21 @@ protected:
             OIObject::SetDisplayVisible(*results->getChildAt(i), true);
             Frames(6);
         }
+        Frames(530 - framesRun);
+        CloseAll();
+    }
+
+    // The more-games window without the ad service, as it opens offline with nothing cached: its panel
+    // comes in and its strip is dragged.
+    void MoreGames() {
+        auto window = New<OMoreGames>("Vandrel Numbers");
+        host->stage().addChild(window);
+        Frames(30);
+        const rt::Point middle{WIDTH / 2.0, HEIGHT / 2.0};
+        Drag(middle, {-80, 0}, 10);
         Frames(SESSION_FRAMES - framesRun);
+        host->stage().removeChild(window.get());
+        window->Free();
     }
 
     std::unique_ptr<rt::HeadlessHost> host;
@@ -201,6 +216,7 @@ TEST_F(DrawnChangesSession, EveryFrameDrawnWhereItChangedIsTheWholeFrame) {
     MainMenu();
     LevelOne();
     Results();
+    MoreGames();
     EXPECT_EQ(framesRun, SESSION_FRAMES);
     EXPECT_EQ(differing, 0);
     // The host did leave out frames in which nothing changed.
