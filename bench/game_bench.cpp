@@ -226,17 +226,17 @@ void BM_ResultsRows(benchmark::State& state) {
     GameScenes scenes;
     TableOwner& results = scenes.results();
     scenes.host->runFrames(30);
+    const int rows = results.numChildren();
     int frame = 0;
     for (auto _ : state) {
-        // A row comes in every sixth frame; when all are in, they leave together and come in again.
-        int row = frame++ / 6;
-        if (frame % 6 == 1) {
-            if (row % (results.numChildren() + 1) == results.numChildren()) {
-                for (int i = 0; i < results.numChildren(); ++i) OIObject::SetDisplayVisible(*results.getChildAt(i), false);
-            } else {
-                OIObject::SetDisplayVisible(*results.getChildAt(row % (results.numChildren() + 1)), true);
+        // A row comes in every sixth frame; once all are in, they leave together and come in again.
+        if (frame % 6 == 0) {
+            int step = frame / 6 % (rows + 1);
+            for (int i = 0; i < rows; ++i) {
+                if (step == rows || i == step) OIObject::SetDisplayVisible(*results.getChildAt(i), step != rows);
             }
         }
+        ++frame;
         scenes.host->runFrames(1);
     }
 }

@@ -159,7 +159,8 @@ std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope, 
             copiesDue_ = copiesDue_ || source.copyNextFrame;
             whole = !source.fromCopy && !snapped(scope.m, bitmap->pixelSnapping()).isTranslation();
         }
-        return digest.add(*data).add(std::uint64_t(bitmap->smoothing())).add(std::uint64_t(bitmap->pixelSnapping())).value();
+        digest.add(*data).add(std::uint64_t(bitmap->smoothing())).add(std::uint64_t(bitmap->pixelSnapping()));
+        return digest.value();
     }
     return findPainter(object) ? digest.value() : 0;
 }
@@ -211,7 +212,8 @@ void redrawWhole(std::vector<Rectangle>& wholes, std::vector<Rectangle>& damage)
     for (bool grown = true; grown;) {
         grown = false;
         for (auto whole = wholes.begin(); whole != wholes.end();) {
-            bool touched = std::any_of(damage.begin(), damage.end(), [&](const Rectangle& r) { return r.intersects(*whole); });
+            bool touched =
+                std::any_of(damage.begin(), damage.end(), [&](const Rectangle& r) { return r.intersects(*whole); });
             if (!touched) {
                 ++whole;
                 continue;

@@ -17,7 +17,9 @@
 namespace rt {
 
 Renderer::Renderer()
-    : cache_(std::make_unique<SurfaceCache>()), tracker_(std::make_unique<DamageTracker>()), bands_(BandPool::shared().size()) {}
+    : cache_(std::make_unique<SurfaceCache>()),
+      tracker_(std::make_unique<DamageTracker>()),
+      bands_(BandPool::shared().size()) {}
 
 Renderer::~Renderer() = default;
 

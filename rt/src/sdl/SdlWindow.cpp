@@ -104,11 +104,10 @@ void SdlWindow::copyAreas(const BitmapData& frame, SDL_Surface* target, const st
 
 // The frame scaled to fit (bilinear, by pixman) on black; the whole window is updated.
 void SdlWindow::drawLetterboxed(const BitmapData& frame, SDL_Surface* target) {
-    cairo_surface_t* window = target->format->format == SDL_PIXELFORMAT_RGB888 || target->format->format == SDL_PIXELFORMAT_ARGB8888
-                                  ? cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
-                                                                        CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch)
-                                  : nullptr;
-    if (!window) return;
+    Uint32 format = target->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return;
+    cairo_surface_t* window = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
+                                                                  CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
     cairo_t* cr = cairo_create(window);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_paint(cr);

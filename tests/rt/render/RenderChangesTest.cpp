@@ -186,8 +186,8 @@ TEST_F(RenderChangesFixture, AMoveRedrawsOnlyTheOldAndTheNewPlace) {
     ASSERT_FALSE(drawn.empty());
     Rectangle around = drawn.front();
     for (const auto& area : drawn) around = around.unionWith(area);
-    EXPECT_TRUE(Rectangle::fromEdges(6, 6, 34, 24).intersection(around) == around) << around.x << "," << around.y << " "
-                                                                                      << around.width << "x" << around.height;
+    EXPECT_TRUE(Rectangle::fromEdges(6, 6, 34, 24).intersection(around) == around)
+        << around.x << "," << around.y << " " << around.width << "x" << around.height;
     expectColor(25, 15, 0xFF0000, 0);
     expectColor(12, 15, 0xFFFFFF, 0);
 }
