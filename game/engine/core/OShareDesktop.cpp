@@ -26,7 +26,8 @@ const AlertTable kNoConnection{
       "Bitte überprüfen Sie Internetverbindung und versuchen Sie es später erneut."}},
     {"fr",
      {"Connexion  échouée.", "Vérifiez votre Internet  connexion  et essayez de nouveau s’il vous plaît."}},
-    {"ru", {"Не удалось подключиться к сети.", "Пожалуйста, проверьте настройки подключения и повторите попытку."}},
+    {"ru",
+     {"Не удалось подключиться к сети.", "Пожалуйста, проверьте настройки подключения и повторите попытку."}},
     {"es", {"Falló de conexión a internet.", "Comprueba la conexión a Internet y inténtalo de nuevo."}},
 };
 

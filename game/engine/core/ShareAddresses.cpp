@@ -29,8 +29,12 @@ std::string plainText(const std::string& html) {
     std::string text = std::regex_replace(html, lineBreak, "\r\n");
     text = std::regex_replace(text, link, "$2 ($1)");
     text = std::regex_replace(text, tag, "");
-    for (auto [entity, character] : {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&#39;", "'"},
-                                     {"&nbsp;", " "}, {"&amp;", "&"}}) {
+    for (auto [entity, character] : {std::pair{"&lt;", "<"},
+                                     {"&gt;", ">"},
+                                     {"&quot;", "\""},
+                                     {"&#39;", "'"},
+                                     {"&nbsp;", " "},
+                                     {"&amp;", "&"}}) {
         for (auto at = text.find(entity); at != std::string::npos; at = text.find(entity, at + 1))
             text.replace(at, std::char_traits<char>::length(entity), character);
     }
@@ -41,14 +45,19 @@ std::string mailto(const std::string& subject, const std::string& htmlBody) {
     return "mailto:" + query({{"subject", subject}, {"body", plainText(htmlBody)}});
 }
 
-std::string tweet(const std::string& text) { return "https://twitter.com/intent/tweet" + query({{"text", text}}); }
+std::string tweet(const std::string& text) {
+    return "https://twitter.com/intent/tweet" + query({{"text", text}});
+}
 
 std::string facebookFeed(const std::string& applicationId, const FacebookPost& post) {
     const std::string link = post.field("link");
-    return "https://www.facebook.com/dialog/feed" +
-           query({{"app_id", applicationId}, {"display", "page"}, {"link", link}, {"name", post.field("name")},
-                  {"caption", post.field("caption")}, {"description", post.field("description")},
-                  {"redirect_uri", link}});
+    return "https://www.facebook.com/dialog/feed" + query({{"app_id", applicationId},
+                                                           {"display", "page"},
+                                                           {"link", link},
+                                                           {"name", post.field("name")},
+                                                           {"caption", post.field("caption")},
+                                                           {"description", post.field("description")},
+                                                           {"redirect_uri", link}});
 }
 
 }  // namespace ShareAddresses

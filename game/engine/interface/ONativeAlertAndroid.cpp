@@ -23,7 +23,8 @@ void showBox(const std::string& title, const std::string& message, const std::st
 
 bool ONativeAlertAndroid::_isSupported() { return NativeAlert::isSupported(); }
 
-void ONativeAlertAndroid::_showAlertOK(const std::string& title, const std::string& message, Callback callback) {
+void ONativeAlertAndroid::_showAlertOK(const std::string& title, const std::string& message,
+                                       Callback callback) {
     showBox(title, message, "", "OK", [callback](const std::string&) {
         if (callback) callback();
     });

@@ -35,8 +35,8 @@ void PlayHavenService::init() {
     network.create(std::move(ios), std::move(android));
     network.listen({.displayed = {}, .dismissed = onDismissed, .failed = {}});
     activation_ = std::make_shared<rt::EventDispatcher>();
-    activation_->addEventListener(rt::Event::ACTIVATE,
-                                  [](rt::Event&) { ContentPlacementNetwork::instance().applicationActivated(); });
+    activation_->addEventListener(
+        rt::Event::ACTIVATE, [](rt::Event&) { ContentPlacementNetwork::instance().applicationActivated(); });
     network.reportOpening();
     mIsInted = true;
 }
@@ -58,6 +58,7 @@ void PlayHavenService::preloadContent(const std::string& id) {
 }
 
 void PlayHavenService::onDismissed(const std::string& placement, ContentPlacementNetwork::Dismissal reason) {
-    if (reason == ContentPlacementNetwork::Dismissal::ApplicationInBackground && placement == MORE_GAMES_PLAISMENT)
+    if (reason == ContentPlacementNetwork::Dismissal::ApplicationInBackground &&
+        placement == MORE_GAMES_PLAISMENT)
         OSupportSystem::showMoreGames();
 }

@@ -94,7 +94,8 @@ void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
         Leave(UI::miHighScores, false);
     } else if (IsSender(sender, iMoreGames)) {
         ShowMoreGamesOffer();
-    } else if (IsSender(sender, iShareMail) || IsSender(sender, iShareTwitter) || IsSender(sender, iShareFacebook)) {
+    } else if (IsSender(sender, iShareMail) || IsSender(sender, iShareTwitter) ||
+               IsSender(sender, iShareFacebook)) {
         Share(sender);
     } else {
         Leave(UI::miCommingSoon, false);

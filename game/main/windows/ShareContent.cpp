@@ -13,7 +13,8 @@
 namespace {
 
 std::string replaceFirst(std::string text, const std::string& placeholder, const std::string& value) {
-    if (auto at = text.find(placeholder); at != std::string::npos) text.replace(at, placeholder.size(), value);
+    if (auto at = text.find(placeholder); at != std::string::npos)
+        text.replace(at, placeholder.size(), value);
     return text;
 }
 
@@ -32,7 +33,8 @@ Email email() {
     if (OConfiguration::prPlatformId() == OAdPlatform::IPAD) UI::sNamePlatform = "iPad";
     if (OConfiguration::prPlatformId() == OAdPlatform::IPHONE) UI::sNamePlatform = "iPhone/iPod";
     std::string subject = SStrings::getString("strEMailSubject");
-    subject = replaceFirst(replaceFirst(subject, "[namePlatform]", UI::sNamePlatform), "[gameName]", UI::strGameName);
+    subject = replaceFirst(replaceFirst(subject, "[namePlatform]", UI::sNamePlatform), "[gameName]",
+                           UI::strGameName);
     std::string body = SStrings::getString("strEMailBody");
     body = replaceFirst(body, "[strGameURLAppStore]", Partner::sGameStoreUrl);
     body = replaceFirst(body, "[gameName]", UI::strGameName);
@@ -42,13 +44,15 @@ Email email() {
 }
 
 std::string tweet() {
-    std::string text = SStrings::replace(SStrings::getString("strTwitterBody"), "[gameName]", UI::strGameName);
+    std::string text =
+        SStrings::replace(SStrings::getString("strTwitterBody"), "[gameName]", UI::strGameName);
     return SStrings::replace(text, "[strGameURLAppStore]", Partner::sGameStoreUrl);
 }
 
 FacebookPost facebookPost() {
     std::string name = SStrings::getString("strFacebookSubject");
-    name = replaceFirst(replaceFirst(name, "[namePlatform]", UI::sNamePlatform), "[gameName]", UI::strGameName);
+    name =
+        replaceFirst(replaceFirst(name, "[namePlatform]", UI::sNamePlatform), "[gameName]", UI::strGameName);
     std::string description = SStrings::getString("strFacebookBody");
     description = replaceFirst(replaceFirst(description, "[gameName]", UI::strGameName), "[namePlatform]",
                                UI::sNamePlatform);

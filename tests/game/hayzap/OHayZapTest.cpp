@@ -2,31 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
-#include "hayzap/InterstitialNetwork.h"
+#include "FakeInterstitialNetwork.h"
 #include "rt/Trace.h"
 
 namespace {
 
-class FakeInterstitials final : public InterstitialNetwork {
-public:
-    bool failAds = false;
-    std::vector<int> startFlags;
-    int shown = 0;
-
-    void startSocial(int flags) override { startFlags.push_back(flags); }
-    void startAds(int flags) override {
-        if (failAds) throw std::runtime_error("ads refused");
-        startFlags.push_back(flags);
-    }
-    void showInterstitial() override { ++shown; }
-};
-
 class OHayZapTest : public testing::Test {
 protected:
     OHayZapTest() {
-        auto fake = std::make_unique<FakeInterstitials>();
+        auto fake = std::make_unique<FakeInterstitialNetwork>();
         network = fake.get();
         InterstitialNetwork::install(std::move(fake));
         OHayZap::iHeyZapInit = false;
@@ -36,7 +20,7 @@ protected:
         OHayZap::iHeyZapInit = false;
     }
 
-    FakeInterstitials* network;
+    FakeInterstitialNetwork* network;
 };
 
 TEST_F(OHayZapTest, BothPartsStartedShowInterstitials) {

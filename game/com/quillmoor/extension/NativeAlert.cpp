@@ -15,7 +15,8 @@ namespace {
 
 bool osNameContains(std::string_view fragment, bool ignoreCase) {
     std::string os = rt::System::os();
-    if (ignoreCase) std::transform(os.begin(), os.end(), os.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ignoreCase)
+        std::transform(os.begin(), os.end(), os.begin(), [](unsigned char c) { return std::tolower(c); });
     return os.find(fragment) != std::string::npos;
 }
 
@@ -68,10 +69,12 @@ bool NativeAlert::isSupported() {
     return osNameContains("ip", true) || osNameContains("win", true) || osNameContains("linux", true);
 }
 
-void NativeAlert::showAlert(const std::string& title_, const std::string& message_,
-                            const std::string& closeLabel_, const std::string& otherLabels_, bool, bool) {
-    for (auto [field, value] : {std::pair{&title, &title_}, std::pair{&message, &message_},
-                                std::pair{&closeLabel, &closeLabel_}, std::pair{&otherLabels, &otherLabels_}})
+// The message box of the runtime has no cancel or old-style options: the two flags go nowhere.
+void NativeAlert::showAlert(const std::string& newTitle, const std::string& newMessage,
+                            const std::string& newCloseLabel, const std::string& newOtherLabels, bool, bool) {
+    for (auto [field, value] :
+         {std::pair{&title, &newTitle}, std::pair{&message, &newMessage},
+          std::pair{&closeLabel, &newCloseLabel}, std::pair{&otherLabels, &newOtherLabels}})
         if (!value->empty()) *field = *value;
     auto& context = sharedContext();
     if (!context) {
@@ -83,7 +86,8 @@ void NativeAlert::showAlert(const std::string& title_, const std::string& messag
         auto& status = static_cast<StatusEvent&>(event);
         onStatus(status.code, status.level);
     });
-    static_cast<AlertContext&>(*context).showAlertWithTitleAndMessage(title, message, closeLabel, otherLabels);
+    static_cast<AlertContext&>(*context).showAlertWithTitleAndMessage(title, message, closeLabel,
+                                                                      otherLabels);
 }
 
 void NativeAlert::onStatus(const std::string& code, const std::string& level) {

@@ -1,10 +1,9 @@
 // Sharing on the desktop: the addresses handed to the URL opener (a fake: nothing leaves the machine),
 // the global lock of each share, and the failure alerts in the system's language.
-#include "engine/core/OShare.h"
-
 #include <regex>
 
 #include "../EngineTest.h"
+#include "engine/core/OShare.h"
 #include "engine/core/OShareDesktop.h"
 #include "engine/core/ShareAddresses.h"
 #include "engine/facebook/FacebookPost.h"
@@ -90,7 +89,8 @@ protected:
         rt::EventDispatcher::broadcast(event);
     }
     static FacebookPost Post() {
-        FacebookPost post("Check out Vandrel Numbers on the Android", "Hey & hello", "https://store.example.com/x");
+        FacebookPost post("Check out Vandrel Numbers on the Android", "Hey & hello",
+                          "https://store.example.com/x");
         post.setCaption("Vandrel Numbers");
         return post;
     }
@@ -157,8 +157,10 @@ TEST_F(OShareTest, TheTweetAndThePostOpenTheWebShareAndLockFor1000ms) {
     EXPECT_EQ(queryValue(tweet, "text"), "Hey! I played & liked it. https://store.example.com/x?id=1");
     const std::string& feed = opener_->opened[1];
     EXPECT_EQ(feed.rfind("https://www.facebook.com/dialog/feed?", 0), 0u);
-    for (auto [key, value] : {std::pair{"app_id", "123"}, {"link", "https://store.example.com/x"},
-                              {"name", "Check out Vandrel Numbers on the Android"}, {"description", "Hey & hello"},
+    for (auto [key, value] : {std::pair{"app_id", "123"},
+                              {"link", "https://store.example.com/x"},
+                              {"name", "Check out Vandrel Numbers on the Android"},
+                              {"description", "Hey & hello"},
                               {"caption", "Vandrel Numbers"}})
         EXPECT_EQ(queryValue(feed, key), value) << key;
     EXPECT_TRUE(box_->shown.empty());
@@ -171,10 +173,8 @@ TEST_F(OShareTest, AnOfflinePostShowsTheNoConnectionAlertInTheSystemsLanguage) {
         const char* title;
     };
     const Case cases[] = {
-        {"en", "Failed to connect to the Internet."},
-        {"de", "Internet-Verbindung fehlgeschlagen."},
-        {"ru", "Не удалось подключиться к сети."},
-        {"es", "Falló de conexión a internet."},
+        {"en", "Failed to connect to the Internet."}, {"de", "Internet-Verbindung fehlgeschlagen."},
+        {"ru", "Не удалось подключиться к сети."},    {"es", "Falló de conexión a internet."},
         {"uk", "Failed to connect to the Internet."},
     };
     for (const auto& c : cases) {

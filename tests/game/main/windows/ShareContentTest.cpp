@@ -1,6 +1,4 @@
 // The share texts of the main menu's buttons, composed from the shipped English texts.
-#include "main/windows/ShareContent.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +9,7 @@
 #include "engine/ad/OAdPlatform.h"
 #include "engine/core/OConfiguration.h"
 #include "engine/utils/SStrings.h"
+#include "main/windows/ShareContent.h"
 #include "rt/Xml.h"
 
 namespace {
@@ -32,9 +31,8 @@ protected:
         UI::sNamePlatform = "Android";
     }
     static void SetText(const std::string& id, const std::string& text) {
-        SStrings::AddStrings(rt::xml::parse("<texts><text id=\"" + id + "\"><![CDATA[" + text +
-                                            "]]></text></texts>")
-                                 .value());
+        SStrings::AddStrings(
+            rt::xml::parse("<texts><text id=\"" + id + "\"><![CDATA[" + text + "]]></text></texts>").value());
     }
 };
 
@@ -44,8 +42,9 @@ TEST_F(ShareContentTest, TheShippedTextsCarryTheTitlePlatformAndStoreLink) {
     EXPECT_NE(email.body.find("<a href=\"" + std::string(Partner::sGameStoreUrl) + "\">Vandrel Numbers</a>"),
               std::string::npos);
     EXPECT_EQ(email.body.find('['), std::string::npos) << email.body;
-    EXPECT_EQ(ShareContent::tweet(), "Hey! I just played Vandrel Numbers and thought you should check it out. " +
-                                         std::string(Partner::sGameStoreUrl));
+    EXPECT_EQ(ShareContent::tweet(),
+              "Hey! I just played Vandrel Numbers and thought you should check it out. " +
+                  std::string(Partner::sGameStoreUrl));
     const auto post = ShareContent::facebookPost();
     EXPECT_EQ(post.field("type"), "link");
     EXPECT_EQ(post.field("name"), "Check out Vandrel Numbers on the Android");

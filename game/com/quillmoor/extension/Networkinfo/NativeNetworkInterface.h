@@ -7,8 +7,9 @@
 #include "com/quillmoor/extension/Networkinfo/InterfaceAddress.h"
 
 struct NativeNetworkInterface {
-    NativeNetworkInterface(std::string name = "", std::string displayName = "", int mtu = -1, bool active = false,
-                           std::string hardwareAddress = "", std::vector<InterfaceAddress> addresses = {})
+    NativeNetworkInterface(std::string name = "", std::string displayName = "", int mtu = -1,
+                           bool active = false, std::string hardwareAddress = "",
+                           std::vector<InterfaceAddress> addresses = {})
         : name(std::move(name)),
           displayName(std::move(displayName)),
           mtu(mtu),
