@@ -21,3 +21,11 @@ void OStatisticSystem::resumeSession() {
 void OStatisticSystem::gameLoaded(const std::string& language) {
     if (_instance) _instance->_gameLoaded(OConfiguration::prPlatformId(), language);
 }
+
+void OStatisticSystem::startLevel(int level, int picture, bool multiplayer) {
+    if (_instance) _instance->_startLevel(level, picture, multiplayer);
+}
+
+void OStatisticSystem::endLevel(bool complete, bool beforeOpponent) {
+    if (_instance) _instance->_endLevel(complete, beforeOpponent);
+}

@@ -21,6 +21,10 @@ public:
     static void resumeSession();
     // The game has started in that language, on the configuration's platform.
     static void gameLoaded(const std::string& language);
+    // A level starts: its number as shown, its picture (from 1) and whether a ghost plays it.
+    static void startLevel(int level, int picture, bool multiplayer);
+    // A level ends: won or not, and whether the player finished before a ghost that plays it.
+    static void endLevel(bool complete, bool beforeOpponent);
     // Back to no analytics object (test isolation).
     static void reset() { _instance.reset(); }
 
@@ -29,6 +33,8 @@ protected:
     virtual void _pauseSession() {}
     virtual void _resumeSession() {}
     virtual void _gameLoaded(int platformId, const std::string& language) {}
+    virtual void _startLevel(int level, int picture, bool multiplayer) {}
+    virtual void _endLevel(bool complete, bool beforeOpponent) {}
 
     std::shared_ptr<OGame> _game;
 

@@ -50,4 +50,6 @@ struct OSupportSystem {
     // When the current player has played more levels than counted, both counters become its level,
     // each change saved.
     static void check();
+    // A level has ended, won or not; its counters come with the rate prompt.
+    static void levelComplete(bool won) {}
 };
