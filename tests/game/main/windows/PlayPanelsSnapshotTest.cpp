@@ -2,6 +2,8 @@
 // look at: the right-hand column with the clock after a miss, the numbers panel of the first level
 // with some numbers found and the connect prompt, penalty labels over the field; then the opponent's
 // result in the info panel and the loading note in the centre.
+#include "GL.h"
+#include "engine/display/ODisplay.h"
 #include "main/objects/digits_panel/OGDigitsPanel.h"
 #include "main/objects/multyplayer/OMPGame.h"
 #include "main/objects/ogtimer/OGInfo.h"
@@ -119,7 +121,8 @@ TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
         dynamic_cast<IDisplayObject&>(*child).Move(align, 0);
         OIObject::SetDisplayVisible(*child, true);
     }
-    for (auto [counter, value] : {std::pair{"iScoreCounter", 8700}, {"iLevelCounter", 12}, {"iScoreCounterO", 4300}}) {
+    for (auto [counter, value] :
+         {std::pair{"iScoreCounter", 8700}, {"iLevelCounter", 12}, {"iScoreCounterO", 4300}}) {
         auto typed = std::dynamic_pointer_cast<OCounter>(column->Field(counter));
         typed->prAnimationEnabled(false);
         typed->prValue(value);
@@ -171,6 +174,26 @@ TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
     ghost->Free();
     numbers->Free();
     timer->Free();
+}
+
+// In every level's grid each number, two digits too, is drawn within its square, so that neighbours
+// stand apart by the grid's spare step.
+TEST_F(PlayPanelsSnapshot, EveryPanelNumberIsDrawnWithinItsSquare) {
+    const rt::Value& levels = OEmbedsLevels::LEVELS();
+    for (std::size_t level = 0; level < levels.asArray().size(); ++level) {
+        const rt::Value& items = levels[level][2];
+        OGDigitsPanel panel(items);
+        for (int i = 0; i < static_cast<int>(items.asArray().size()); ++i) {
+            const OGDigit& digit = *panel.Digit(i);
+            const double size = digit.iFontSize;
+            const auto text = ODisplay::TextRect(GL::Font(), size, GL::TextSpacing(size),
+                                                 std::to_string(digit.iValue));
+            ASSERT_TRUE(text);
+            EXPECT_LE(text->width * digit.scaleX(), size + 1e-9) << digit.iValue;
+            EXPECT_EQ(digit.scaleY(), digit.scaleX());
+        }
+        panel.Free();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RightColumn, testing::ValuesIn(SHIPPED_LANGUAGES), LanguageName);
