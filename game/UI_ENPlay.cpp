@@ -70,6 +70,8 @@ void BuildTimer(Tables& tables) {
 // the score, level and opponent's score lines, each a caption with its counter beside it, fill the
 // space between that border and the Menu button.
 constexpr double SCORE_Y = 461, LEVEL_Y = 484, SCORE_O_Y = 507;
+// The score captions' box, wide enough for every language's caption left of its counter.
+constexpr double SCORE_X = 605, SCORE_W = 100;
 
 void BuildGameScreen(Tables& tables) {
     const int up = UI::upOWGame;
@@ -81,13 +83,13 @@ void BuildGameScreen(Tables& tables) {
                                  COLUMN_X - 5, 10 + up, at("iGameName")),
                      TextButton(COLUMN_W, 44, "yellow", 25, Text("strMenu"), COLUMN_X, 552, at("iMenu")),
                      Group(site, nullptr, COLUMN_X, 33 + up, at("iSite")),
-                     ColorHeader(80, 22, tables["OWColors2"], Text("strScore"), nullptr, COLUMN_X,
+                     ColorHeader(SCORE_W, 22, tables["OWColors2"], Text("strScore"), nullptr, SCORE_X,
                                  SCORE_Y + up, at("iScore")),
                      Placed(tables["OWGameScoreF"], 741, SCORE_Y + 1 + up, at("iScoreCounter")),
                      ColorHeader(80, 22, tables["OWColors3"], Text("strLevel1"), nullptr, 645, LEVEL_Y + up,
                                  at("iLevel")),
                      Placed(tables["OWGameLevelF"], 730, LEVEL_Y + 6 + up, at("iLevelCounter")),
-                     ColorHeader(80, 22, tables["OWColors1"], Text("strScore"), nullptr, COLUMN_X,
+                     ColorHeader(SCORE_W, 22, tables["OWColors1"], Text("strScore"), nullptr, SCORE_X,
                                  SCORE_O_Y + up, at("iScoreO")),
                      Placed(tables["OWGameScoreFO"], 693, SCORE_O_Y + 6 + up, at("iScoreCounterO")),
                      MySmallBorder(COLUMN_W, 167, "red", COLUMN_X, 291 + up, at("iBorder")),
