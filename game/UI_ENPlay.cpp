@@ -65,6 +65,14 @@ void BuildTimer(Tables& tables) {
                             {.visible = false})}));
 }
 
+// The column's middle, from the clock down to the numbers panel, is the place that the info panel's
+// messages share with the ghost panel; the red border frames the player's own numbers below it, and
+// the score, level and opponent's score lines, each a caption with its counter beside it, fill the
+// space between that border and the Menu button.
+constexpr double SCORE_Y = 461, LEVEL_Y = 484, SCORE_O_Y = 507;
+// The score captions' box, wide enough for every language's caption left of its counter.
+constexpr double SCORE_X = 605, SCORE_W = 100;
+
 void BuildGameScreen(Tables& tables) {
     const int up = UI::upOWGame;
     auto at = [](const char* name) { return Bind{.name = name, .visible = false}; };
@@ -73,18 +81,18 @@ void BuildGameScreen(Tables& tables) {
     tables.Put("OWGame",
                List({ColorHeader(COLUMN_W + 10, 18, tables["OWGameNameColor"], UI::strGameName, nullptr,
                                  COLUMN_X - 5, 10 + up, at("iGameName")),
-                     TextButton(COLUMN_W, 44, "yellow", 25, Text("strMenu"), COLUMN_X, 548, at("iMenu")),
+                     TextButton(COLUMN_W, 44, "yellow", 25, Text("strMenu"), COLUMN_X, 552, at("iMenu")),
                      Group(site, nullptr, COLUMN_X, 33 + up, at("iSite")),
-                     ColorHeader(COLUMN_W, 22, tables["OWColors2"], Text("strScore"), nullptr, COLUMN_X,
-                                 110 + up, at("iScore")),
-                     Placed(tables["OWGameScoreF"], 692, 135 + up, at("iScoreCounter")),
-                     ColorHeader(80, 22, tables["OWColors3"], Text("strLevel1"), nullptr, 645, 165 + up,
+                     ColorHeader(SCORE_W, 22, tables["OWColors2"], Text("strScore"), nullptr, SCORE_X,
+                                 SCORE_Y + up, at("iScore")),
+                     Placed(tables["OWGameScoreF"], 741, SCORE_Y + 1 + up, at("iScoreCounter")),
+                     ColorHeader(80, 22, tables["OWColors3"], Text("strLevel1"), nullptr, 645, LEVEL_Y + up,
                                  at("iLevel")),
-                     Placed(tables["OWGameLevelF"], 730, 171 + up, at("iLevelCounter")),
-                     ColorHeader(COLUMN_W, 22, tables["OWColors1"], Text("strScore"), nullptr, COLUMN_X,
-                                 440 + up, at("iScoreO")),
-                     Placed(tables["OWGameScoreFO"], 644, 466 + up, at("iScoreCounterO")),
-                     MySmallBorder(COLUMN_W, 167, "red", COLUMN_X, 100 + up, at("iBorder")),
+                     Placed(tables["OWGameLevelF"], 730, LEVEL_Y + 6 + up, at("iLevelCounter")),
+                     ColorHeader(SCORE_W, 22, tables["OWColors1"], Text("strScore"), nullptr, SCORE_X,
+                                 SCORE_O_Y + up, at("iScoreO")),
+                     Placed(tables["OWGameScoreFO"], 693, SCORE_O_Y + 6 + up, at("iScoreCounterO")),
+                     MySmallBorder(COLUMN_W, 167, "red", COLUMN_X, 291 + up, at("iBorder")),
                      InvisibleButton(COLUMN_W, 50, COLUMN_X, up, {.name = "iInvisibleButton"})}));
 }
 

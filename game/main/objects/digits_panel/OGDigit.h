@@ -1,6 +1,6 @@
 #pragma once
 // One number of a numbers panel: its value drawn in the skin's gel text, centred on the digit's
-// position in a square of the font size.
+// position in a square of the font size, and drawn smaller where its text is wider than the square.
 #include <string>
 
 #include "engine/display/OSprite.h"

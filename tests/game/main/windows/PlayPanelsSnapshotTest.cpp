@@ -2,7 +2,10 @@
 // look at: the right-hand column with the clock after a miss, the numbers panel of the first level
 // with some numbers found and the connect prompt, penalty labels over the field; then the opponent's
 // result in the info panel and the loading note in the centre.
+#include "GL.h"
+#include "engine/display/ODisplay.h"
 #include "main/objects/digits_panel/OGDigitsPanel.h"
+#include "main/objects/multyplayer/OMPGame.h"
 #include "main/objects/ogtimer/OGInfo.h"
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/objects/olevels/OEmbedsLevels.h"
@@ -85,3 +88,114 @@ TEST_F(PlayPanelsSnapshot, OpponentResultAndLoadingNote) {
     Snapshot("play-panels-opponent-and-loading");
     note->Free();
 }
+
+namespace {
+
+// The right-hand column in each language with all its pieces where the in-game screen puts them: the
+// info panel's messages and the ghost panel share the column's middle, and neither meets the clock,
+// the score lines or the red border round the player's numbers.
+class RightColumn : public PlayPanelFixture, public testing::WithParamInterface<ShippedLanguage> {
+protected:
+    rt::Rectangle BoundsOf(const rt::DisplayObject& object) const { return object.getBounds(layer.get()); }
+    // A ring's own outline in design units, without the glow that its bitmap adds round it.
+    static rt::Rectangle Outline(const rt::DisplayObject& ring, const IDisplayObject& holder) {
+        const auto& art = dynamic_cast<const IDisplayObject&>(ring);
+        return {holder.prX() + art.prX(), holder.prY() + art.prY(), art.prWidth(), art.prHeight()};
+    }
+
+    // The level with the most numbers, whose grid is the densest.
+    static const rt::Value& Items() {
+        const rt::Value& levels = OEmbedsLevels::LEVELS();
+        std::size_t most = 0;
+        for (std::size_t i = 1; i < levels.asArray().size(); ++i)
+            if (levels[i][2].asArray().size() > levels[most][2].asArray().size()) most = i;
+        return levels[most][2];
+    }
+};
+
+TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
+    SwitchToOnly(GetParam());
+    const double align = (WIDTH / OGlobal::Scale() - 800) / 2;
+    auto column = Build(UI::OWGame);
+    for (const auto& child : column->children()) {
+        dynamic_cast<IDisplayObject&>(*child).Move(align, 0);
+        OIObject::SetDisplayVisible(*child, true);
+    }
+    for (auto [counter, value] :
+         {std::pair{"iScoreCounter", 8700}, {"iLevelCounter", 12}, {"iScoreCounterO", 4300}}) {
+        auto typed = std::dynamic_pointer_cast<OCounter>(column->Field(counter));
+        typed->prAnimationEnabled(false);
+        typed->prValue(value);
+    }
+    layer->addChild(column);
+    auto timer = New<OGTimer>();
+    timer->Pos(610 + align, 60 + UI::upOWGame);
+    layer->addChild(timer);
+    timer->prVisible(true);
+    auto numbers = std::make_shared<OGDigitsPanel>(Items());
+    numbers->Pos(603 + align, 310 + UI::upOWGame);
+    layer->addChild(numbers);
+    auto info = New<OWInfoPanel>();
+    info->Pos(600 + align, 80);
+    layer->addChild(info);
+    auto ghost = std::make_shared<OMPGame>(Items());
+    ghost->Pos(601 + align, 105 + UI::upOWGame);
+    layer->addChild(ghost);
+
+    const rt::Rectangle border = BoundsOf(*column->Field("iBorder"));
+    EXPECT_EQ(border.unionWith(BoundsOf(*numbers)), border) << "the red border frames the player's numbers";
+    std::vector<std::pair<std::string, rt::Rectangle>> taken{{"clock", BoundsOf(*timer)}, {"border", border}};
+    for (const char* row : {"iScore", "iScoreCounter", "iLevel", "iLevelCounter", "iScoreO", "iScoreCounterO",
+                            "iMenu"})
+        taken.emplace_back(row, BoundsOf(*column->Field(row)));
+    // Clear of the pieces from `first` on: the ghost panel's and the two rings' glows may touch.
+    auto expectClear = [&](const std::string& what, const rt::Rectangle& bounds, std::size_t first = 0) {
+        for (std::size_t i = first; i < taken.size(); ++i)
+            EXPECT_FALSE(bounds.intersects(taken[i].second)) << what << " meets " << taken[i].first;
+    };
+
+    info->prOpponent("Bartholomew");
+    info->prScore(4300);
+    for (int state : {OWInfoPanel::stConnect, OWInfoPanel::stUserNotFound, OWInfoPanel::stOpponent,
+                      OWInfoPanel::stCompleteLevel, OWInfoPanel::stFailedLevel}) {
+        ghost->setVisible(state == OWInfoPanel::stOpponent);
+        info->State(state);
+        Frames(60);
+        expectClear("message " + std::to_string(state), BoundsOf(*info));
+        if (state == OWInfoPanel::stOpponent) {
+            Snapshot(std::string("right-column-with-ghost-") + GetParam().id);
+            expectClear("ghost panel", BoundsOf(*ghost), 2);
+            const rt::Rectangle ghostRing = Outline(*ghost->getChildAt(0), *ghost);
+            EXPECT_FALSE(ghostRing.intersects(Outline(*timer->iTimeBorder, *timer)));
+            EXPECT_FALSE(ghostRing.intersects(Outline(*column->Field("iBorder"), *column)));
+        }
+    }
+    Snapshot(std::string("right-column-") + GetParam().id);
+    ghost->Free();
+    numbers->Free();
+    timer->Free();
+}
+
+// In every level's grid each number, two digits too, is drawn within its square, so that neighbours
+// stand apart by the grid's spare step.
+TEST_F(PlayPanelsSnapshot, EveryPanelNumberIsDrawnWithinItsSquare) {
+    const rt::Value& levels = OEmbedsLevels::LEVELS();
+    for (std::size_t level = 0; level < levels.asArray().size(); ++level) {
+        const rt::Value& items = levels[level][2];
+        OGDigitsPanel panel(items);
+        for (int i = 0; i < static_cast<int>(items.asArray().size()); ++i) {
+            const OGDigit& digit = *panel.Digit(i);
+            const double size = digit.iFontSize;
+            const auto text = ODisplay::TextRect(GL::Font(), size, GL::TextSpacing(size),
+                                                 std::to_string(digit.iValue));
+            ASSERT_TRUE(text);
+            EXPECT_LE(text->width * digit.scaleX(), size + 1e-9) << digit.iValue;
+            EXPECT_EQ(digit.scaleY(), digit.scaleX());
+        }
+        panel.Free();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RightColumn, testing::ValuesIn(SHIPPED_LANGUAGES), LanguageName);
+
+}  // namespace
