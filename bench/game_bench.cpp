@@ -298,6 +298,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double blit = reporter.medians["BM_FullFrameBlit"];
     if (blit <= 0) return 1;
+    std::puts("");  // the console reporter ends its table inside a colour sequence
     for (auto [figure, name] : {std::pair{"menu-idle", "BM_MenuIdle"}, std::pair{"menu-animating", "BM_MenuAnimating"},
                                 std::pair{"level-pan", "BM_LevelPan"}, std::pair{"level-zoom", "BM_LevelZoom"},
                                 std::pair{"results-rows", "BM_ResultsRows"}}) {
