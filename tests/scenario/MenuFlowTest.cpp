@@ -298,7 +298,7 @@ TEST_F(MenuFlow, ThePlayersOnlineShowWhileThereAreAny) {
     }
 }
 
-TEST_F(MenuFlow, TheRateAndShareButtonsSayTheyAreComingSoon) {
+TEST_F(MenuFlow, TheRateButtonSaysItIsComingSoon) {
     AtMenu();
     auto menu = Current<OWMenu>();
     Tap(menu->iRate);
@@ -308,12 +308,6 @@ TEST_F(MenuFlow, TheRateAndShareButtonsSayTheyAreComingSoon) {
     Snapshot("coming-soon");
     Key(rt::Keyboard::BACK);
     Settle();
-    for (const auto& share : {menu->iShareMail, menu->iShareTwitter, menu->iShareFacebook}) {
-        TapImage(share);
-        ASSERT_EQ(current(), UI::miCommingSoon);
-        Key(rt::Keyboard::BACK);
-        Settle();
-    }
     EXPECT_FALSE(UI::moreGamesClicked) << "nobody leaves the application";
     menu.reset();
     ExpectBackAtMenu();

@@ -21,10 +21,12 @@
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
 #include "engine/core/OGlobal.h"
+#include "engine/core/OShare.h"
 #include "engine/core/OSound.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
+#include "engine/interface/ONativeAlert.h"
 #include "engine/multipleer/IMultiplayer.h"
 #include "engine/multipleer/OMultiplayerConst.h"
 #include "main/util/SConfig.h"
@@ -33,7 +35,9 @@
 #include "rt/Fonts.h"
 #include "rt/HeadlessHost.h"
 #include "rt/MainLoop.h"
+#include "rt/MessageBox.h"
 #include "rt/NetworkInterfaces.h"
+#include "rt/UrlOpener.h"
 #include "rt/Random.h"
 #include "rt/SoundMixer.h"
 #include "rt/System.h"
@@ -102,6 +106,12 @@ protected:
         auto network = std::make_unique<rt::FakeNetworkInterfaces>();
         network_ = network.get();
         rt::NetworkInterfaces::install(std::move(network));
+        auto opener = std::make_unique<rt::FakeUrlOpener>();
+        opener_ = opener.get();
+        rt::UrlOpener::install(std::move(opener));
+        auto messageBox = std::make_unique<rt::FakeMessageBox>();
+        messageBox_ = messageBox.get();
+        rt::MessageBox::install(std::move(messageBox));
         rt::Fonts::registerDirectory(std::filesystem::path(ZORBINTH_DATA_DIR) / "fonts");
         SpyAnalytics::log.clear();
         Partner::MakeAnalytics = [] { return std::make_unique<SpyAnalytics>(); };
@@ -117,6 +127,8 @@ protected:
         Zorbinth::Windows() = savedWindows_;
         rt::System::reset();
         rt::NetworkInterfaces::install(rt::makeDesktopNetworkInterfaces());
+        rt::UrlOpener::install(rt::makeDesktopUrlOpener());
+        rt::MessageBox::install(rt::makeDesktopMessageBox());
         TempRoots::TearDown();
     }
 
@@ -176,6 +188,9 @@ protected:
     std::shared_ptr<Preloader> preloader_;
     rt::FakeSystemSource* system_ = nullptr;
     rt::FakeNetworkInterfaces* network_ = nullptr;
+    // Every address and message box of a run goes to these, never to the desktop.
+    rt::FakeUrlOpener* opener_ = nullptr;
+    rt::FakeMessageBox* messageBox_ = nullptr;
     std::shared_ptr<SpyRating> rating_;
 
 private:

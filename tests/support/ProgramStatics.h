@@ -11,10 +11,12 @@
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
 #include "engine/core/OGlobal.h"
+#include "engine/core/OShare.h"
 #include "engine/core/OSound.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
+#include "engine/interface/ONativeAlert.h"
 #include "main/util/SConfig.h"
 #include "rt/Amf3.h"
 #include "rt/ArtRegistry.h"
@@ -24,6 +26,8 @@
 
 inline void resetProgramStatics(const std::filesystem::path& dataDir) {
     UI::Reset();
+    OShare::reset();
+    ONativeAlert::reset();
     OAdController::reset();
     OConfiguration::reset();
     OFileSystem::reset();

@@ -10,6 +10,7 @@
 #include "main/objects/PlayHavenService.h"
 #include "main/objects/SButtonBitmap.h"
 #include "main/windows/MoreGamesOffer.h"
+#include "main/windows/ShareContent.h"
 #include "main/windows/WindowFlow.h"
 
 using WindowFlow::IsSender;
@@ -93,9 +94,19 @@ void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
         Leave(UI::miHighScores, false);
     } else if (IsSender(sender, iMoreGames)) {
         ShowMoreGamesOffer();
+    } else if (IsSender(sender, iShareMail) || IsSender(sender, iShareTwitter) ||
+               IsSender(sender, iShareFacebook)) {
+        Share(sender);
     } else {
         Leave(UI::miCommingSoon, false);
     }
+}
+
+void OWMenu::Share(const rt::Value& sender) {
+    UI::moreGamesClicked = true;
+    if (IsSender(sender, iShareMail)) ShareContent::shareByEmail();
+    if (IsSender(sender, iShareTwitter)) ShareContent::shareByTwitter();
+    if (IsSender(sender, iShareFacebook)) ShareContent::shareByFacebook();
 }
 
 void OWMenu::Leave(int windowId, bool replaced) {
