@@ -1,114 +1,115 @@
-// Frames of the game's own scenes on the headless host at 1280 x 800 with the shipped data, each frame
+// Frames of the game's own screens on the headless host at 1280 x 800 with the shipped data, each frame
 // a whole pass of the host (the game's frame logic, then what changed redrawn), against one plain
-// full-frame blit measured in the same run. Ends with one "figure: <name> = <ratio>" line per scene,
-// the ratio being the scene's median frame time over the blit's median time.
-//
-// The scenes are built in GameScenes below from the English layout tables and the play field
-// directly. Once the main-menu and results windows and the in-game screen exist, build the scenes
-// through them there, and add start-to-menu (start with a saved player to the first main-menu frame)
-// and level-ready (play pressed to the first play frame) beside them, in milliseconds with their ratio.
+// full-frame blit measured in the same run; and the times of the start to the main menu and of a level
+// to its first frame. Ends with one "figure: <name> = <ratio>" line per scene, the ratio being the
+// scene's median time over the blit's median time; the two times also print in milliseconds.
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
-#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "Preloader.h"
 #include "UI.h"
-#include "engine/core/OFileSystemANDROID.h"
-#include "engine/core/OGlobal.h"
-#include "engine/core/OSound.h"
-#include "engine/display/OSprite.h"
-#include "engine/interface/OIObject.h"
+#include "Zorbinth.h"
 #include "engine/interface/elements/OButton.h"
-#include "engine/utils/SStrings.h"
-#include "main/objects/ogame/OGField.h"
-#include "main/objects/ogame/OGGame.h"
-#include "main/objects/olevels/OEmbedsLevels.h"
-#include "main/objects/sendreceive/OReceiver.h"
-#include "main/util/SConfig.h"
-#include "rt/ArtRegistry.h"
+#include "main/windows/OWGame.h"
+#include "main/windows/OWMenu.h"
+#include "main/windows/OWResults.h"
 #include "rt/Files.h"
 #include "rt/Fonts.h"
 #include "rt/HeadlessHost.h"
+#include "rt/NetworkInterfaces.h"
 #include "rt/Stage.h"
-#include "rt/Xml.h"
+#include "rt/System.h"
+#include "rt/Trace.h"
+#include "support/ProgramStatics.h"
 
 namespace {
 
 constexpr int stageWidth = 1280, stageHeight = 800;
+using Clock = std::chrono::steady_clock;
 
-// A table built the way the layout tests build one: an owner that takes every field its rows name.
-class TableOwner : public OIObject {
-public:
-    using OIObject::OIObject;
-    std::vector<Element> buttons;
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
-protected:
-    bool BindField(std::string_view, std::size_t, const Element& element) override {
-        if (std::dynamic_pointer_cast<OButton>(element)) buttons.push_back(element);
-        return true;
-    }
-};
-
-// The game's start-up, cut down to what the scenes need: the shipped data and English texts, a
-// storage folder of its own, the registry and the layout set, and the headless host's stage.
+// The whole program on the headless host, as a player starts it: the shipped data, a storage folder of
+// its own holding a saved player, English, no network. Each scene is reached the way a player reaches
+// it, and each step runs frames of the host (the game's frame logic, then what changed redrawn) until
+// the screen it waits for is there.
 class GameScenes {
 public:
     GameScenes() : storage_(makeStorage()) {
         rt::files::setRoots(ZORBINTH_DATA_DIR, storage_);
-        OFileSystem::init<OFileSystemANDROID>();
-        OGlobal::AppName("Zorbinth");
+        rt::System::install(std::make_unique<rt::FakeSystemSource>());
+        rt::NetworkInterfaces::install(std::make_unique<rt::FakeNetworkInterfaces>());
         rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts");
-        rt::ArtRegistry::instance().setArtDirectory(ZORBINTH_DATA_DIR "/art");
-        SConfig::language = "en";
-        SStrings::AddStrings(englishTexts());
-        SConfig::list_language = {{"en", "", "English", "UI_EN"}};
-        host = std::make_unique<rt::HeadlessHost>(stageWidth, stageHeight);
-        host->stage().setColor(0x1B2838);
-        OGlobal::prStage(host->application().stagePointer());
-        OGlobal::Rescale(host->stage());
-        UI::Init();
-        OSound::SoundVolume(0);
-        OSound::MusicVolume(0);
-        UI::ReInit();
-        layer_ = std::make_shared<OSprite>();
-        OGlobal::Rescale(*layer_);
-        host->stage().addChild(layer_);
+        resetProgramStatics(ZORBINTH_DATA_DIR);
+        savePlayer(ZORBINTH_DATA_DIR, "PLAYER", 0, "en", "en");
     }
     ~GameScenes() {
-        if (table_) table_->Free();
-        if (game_) game_->Free();
+        preloader_.reset();
         host.reset();
+        resetProgramStatics(ZORBINTH_DATA_DIR);
+        rt::System::reset();
+        rt::NetworkInterfaces::install(rt::makeDesktopNetworkInterfaces());
         std::filesystem::remove_all(storage_);
     }
 
-    // The main menu, as its window patches and builds it.
-    TableOwner& mainMenu() {
-        UI::OWMenu[0].asArray().set(4, SStrings::getString("strWelcome") + "   PLAYER12345");
-        return show(UI::OWMenu);
+    // From the start, through the logo show, to the first frame of the main menu with nothing moving.
+    OWMenu& mainMenu() {
+        startToMenu();
+        host->runFrames(120);  // every opening animation done
+        return *menu();
     }
-    // The results table with its rows hidden, as the results dialog builds it before they come in.
-    TableOwner& results() {
-        UI::OWResultsLevelScore[1].asArray().set(5, "1450");
-        UI::OWResultsTotalScore[1].asArray().set(5, "1686");
-        TableOwner& owner = show(UI::OWResults);
-        owner.PosCenter();
-        for (int i = 0; i < owner.numChildren(); ++i) OIObject::SetDisplayVisible(*owner.getChildAt(i), false);
-        return owner;
+    // Starts the program and runs to the first frame of the main menu.
+    void startToMenu() {
+        host = std::make_unique<rt::HeadlessHost>(stageWidth, stageHeight);
+        host->start([this](rt::Application& application) {
+            preloader_ = std::make_shared<Preloader>();
+            application.stage().setColor(0x1B2838);  // as the program's
+            application.stage().addChild(preloader_);
+        });
+        runUntil([this] { return menu() != nullptr; });
     }
-    // Level 1 in play at the in-game screen's size and place.
-    OGField& levelOne() {
-        const double margin = (stageWidth / OGlobal::Scale() - 800) / 2;
-        game_ = std::make_unique<OGGame>(OEmbedsLevels::LEVELS()[0], 300, &receiver_, 600 + 2 * margin, 600);
-        host->stage().addChild(game_->Field());
-        return *game_->Field();
+    // From the main menu, the play button pressed, to the first frame of the level's picture with its
+    // start banner; the instructions that a first level shows first are closed as soon as they show.
+    void playToLevel() {
+        root()->prMenuItem(UI::miGameMP);
+        root()->CurrentWindow()->prVisible(false);
+        runUntil([this] {
+            OWGame* screen = game();
+            if (screen && screen->State() == OWGame::stGoToPlay && screen->iInfo) screen->iInfo->prVisible(false);
+            return screen && screen->State() >= OWGame::stStart;
+        });
+    }
+    // Level 1 in play: past the level-start banner and the goal.
+    OWGame& levelOne() {
+        mainMenu();
+        playToLevel();
+        runUntil([this] { return game()->State() == OWGame::stShowGoal; });
+        host->runFrames(60);
+        host->click({100, 100});
+        runUntil([this] { return game()->State() == OWGame::stPlay; });
+        host->runFrames(60);
+        return *game();
+    }
+    // The results dialog above the main menu, its rows not yet in.
+    void openResults() {
+        results_ = New<OWResults>();
+        root()->LayerWindow()->addChild(results_);
+    }
+    void closeResults() {
+        if (!results_) return;
+        results_->Free();
+        if (results_->parent()) results_->parent()->removeChild(results_.get());
+        results_.reset();
     }
 
     std::unique_ptr<rt::HeadlessHost> host;
@@ -122,26 +123,33 @@ private:
         }
         return pattern;
     }
-    static rt::XmlNode englishTexts() {
-        std::ifstream file(ZORBINTH_DATA_DIR "/localized/en/text.xml", std::ios::binary);
-        std::stringstream content;
-        content << file.rdbuf();
-        rt::xml::setKeepWhitespace(true);
-        auto document = rt::xml::parse(content.str());
-        rt::xml::setKeepWhitespace(false);
-        return document ? *document : rt::XmlNode();
+    Zorbinth* root() const { return preloader_ ? preloader_->application().get() : nullptr; }
+    OWMenu* menu() const {
+        return root() ? dynamic_cast<OWMenu*>(root()->CurrentWindow().get()) : nullptr;
     }
-    TableOwner& show(const rt::Value& table) {
-        table_ = New<TableOwner>(table);
-        layer_->addChild(table_);
-        return *table_;
+    OWGame* game() const {
+        const auto& layer = root()->LayerWindow();
+        for (int i = 0; layer && i < layer->numChildren(); ++i) {
+            if (auto* screen = dynamic_cast<OWGame*>(layer->getChildAt(i).get())) return screen;
+        }
+        return nullptr;
+    }
+    // A minute of the program's own time at most; a scene that never comes ends the bench.
+    template <class Done>
+    void runUntil(Done done) {
+        for (int frame = 0; !done(); ++frame) {
+            if (frame == 3600) {
+                std::fprintf(stderr, "game_bench: the scene never came\n");
+                std::exit(1);
+            }
+            host->runFrames(1);
+        }
     }
 
+    rt::TraceCapture trace_;  // the program's diagnostics (no network here) kept off the bench's output
     std::filesystem::path storage_;
-    std::shared_ptr<OSprite> layer_;
-    std::shared_ptr<TableOwner> table_;
-    OReceiver receiver_;
-    std::unique_ptr<OGGame> game_;
+    std::shared_ptr<Preloader> preloader_;
+    std::shared_ptr<OWResults> results_;
 };
 
 rt::Point centre(const rt::DisplayObject& object) {
@@ -165,28 +173,22 @@ void BM_FullFrameBlit(benchmark::State& state) {
 void BM_MenuIdle(benchmark::State& state) {
     GameScenes scenes;
     scenes.mainMenu();
-    scenes.host->runFrames(120);  // every opening animation done
     for (auto _ : state) scenes.host->runFrames(1);
 }
 
 void BM_MenuAnimating(benchmark::State& state) {
     GameScenes scenes;
-    TableOwner& menu = scenes.mainMenu();
-    scenes.host->runFrames(120);
-    // The largest button: the one that starts a level.
-    auto area = [](const auto& button) {
-        rt::Rectangle box = button->getBounds(button->stage());
-        return button->visible() ? box.width * box.height : 0;
-    };
-    auto play = std::max_element(menu.buttons.begin(), menu.buttons.end(),
-                                 [&](const auto& a, const auto& b) { return area(a) < area(b); });
-    if (play == menu.buttons.end() || area(*play) == 0) return state.SkipWithError("the menu shows no button");
-    rt::Point at = centre(**play);
+    OWMenu& menu = scenes.mainMenu();
+    rt::Point at = centre(*menu.iPlayOnlineStrategy);
     int frame = 0;
     for (auto _ : state) {
-        // Pressed and released in turn, so that the press and release animators always run.
+        // Pressed and released in turn, so that the press and release animators always run; the
+        // press moves off the button before the release, so that it never counts as a click.
         if (frame % 8 == 0) scenes.host->mouseDown(at);
-        if (frame % 8 == 4) scenes.host->mouseUp(at);
+        if (frame % 8 == 4) {
+            scenes.host->mouseMove({4, 4});
+            scenes.host->mouseUp({4, 4});
+        }
         ++frame;
         scenes.host->runFrames(1);
     }
@@ -195,7 +197,6 @@ void BM_MenuAnimating(benchmark::State& state) {
 void BM_LevelPan(benchmark::State& state) {
     GameScenes scenes;
     scenes.levelOne();
-    scenes.host->runFrames(30);
     rt::Point at{stageWidth / 2.0, stageHeight / 2.0};
     scenes.host->mouseWheel(at, 2);  // zoomed in, so that there is room to drag
     scenes.host->runFrames(30);
@@ -213,7 +214,6 @@ void BM_LevelPan(benchmark::State& state) {
 void BM_LevelZoom(benchmark::State& state) {
     GameScenes scenes;
     scenes.levelOne();
-    scenes.host->runFrames(30);
     rt::Point at{stageWidth / 2.0, stageHeight / 2.0};
     int frame = 0;
     for (auto _ : state) {
@@ -224,20 +224,39 @@ void BM_LevelZoom(benchmark::State& state) {
 
 void BM_ResultsRows(benchmark::State& state) {
     GameScenes scenes;
-    TableOwner& results = scenes.results();
-    scenes.host->runFrames(30);
-    const int rows = results.numChildren();
+    scenes.mainMenu();
+    // Every row in takes the reveal ticks; then the dialog is made again, outside the timing.
+    constexpr int framesPerDialog = OWResults::REVEAL_MS * OWResults::REVEAL_TICKS * 60 / 1000;
     int frame = 0;
     for (auto _ : state) {
-        // A row comes in every sixth frame; once all are in, they leave together and come in again.
-        if (frame % 6 == 0) {
-            int step = frame / 6 % (rows + 1);
-            for (int i = 0; i < rows; ++i) {
-                if (step == rows || i == step) OIObject::SetDisplayVisible(*results.getChildAt(i), step != rows);
-            }
+        if (frame++ % framesPerDialog == 0) {
+            state.PauseTiming();
+            scenes.closeResults();
+            scenes.openResults();
+            state.ResumeTiming();
         }
-        ++frame;
         scenes.host->runFrames(1);
+    }
+}
+
+// Each time a new program: from the host made to the first main-menu frame, the logo show included.
+void BM_StartToMenu(benchmark::State& state) {
+    for (auto _ : state) {
+        GameScenes scenes;
+        const auto start = Clock::now();
+        scenes.startToMenu();
+        state.SetIterationTime(msSince(start) / 1000);
+    }
+}
+
+// Each time a new program at its main menu: from play pressed to the first frame of the level.
+void BM_LevelReady(benchmark::State& state) {
+    for (auto _ : state) {
+        GameScenes scenes;
+        scenes.mainMenu();
+        const auto start = Clock::now();
+        scenes.playToLevel();
+        state.SetIterationTime(msSince(start) / 1000);
     }
 }
 
@@ -250,6 +269,12 @@ BENCHMARK(BM_MenuAnimating)->Apply(measured);
 BENCHMARK(BM_LevelPan)->Apply(measured);
 BENCHMARK(BM_LevelZoom)->Apply(measured);
 BENCHMARK(BM_ResultsRows)->Apply(measured);
+// One start per iteration, the whole program made anew.
+void started(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_StartToMenu)->Apply(started);
+BENCHMARK(BM_LevelReady)->Apply(started);
 
 // Prints as usual and keeps the median time of each benchmark.
 class MedianReporter : public benchmark::ConsoleReporter {
@@ -273,10 +298,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double blit = reporter.medians["BM_FullFrameBlit"];
     if (blit <= 0) return 1;
+    std::puts("");  // the console reporter ends its table inside a colour sequence
     for (auto [figure, name] : {std::pair{"menu-idle", "BM_MenuIdle"}, std::pair{"menu-animating", "BM_MenuAnimating"},
                                 std::pair{"level-pan", "BM_LevelPan"}, std::pair{"level-zoom", "BM_LevelZoom"},
                                 std::pair{"results-rows", "BM_ResultsRows"}}) {
         std::printf("figure: %s = %.3f\n", figure, reporter.medians[name] / blit);
+    }
+    for (auto [figure, name] :
+         {std::pair{"start-to-menu", "BM_StartToMenu"}, std::pair{"level-ready", "BM_LevelReady"}}) {
+        std::printf("time: %s = %.1f ms\n", figure, reporter.medians[name]);
+        std::printf("figure: %s = %.1f\n", figure, reporter.medians[name] / blit);
     }
     return 0;
 }

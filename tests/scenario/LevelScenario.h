@@ -56,17 +56,7 @@ protected:
     }
 
     // A saved player "Ann" who has finished `level` levels.
-    void SavePlayerAt(int level) {
-        OGlobal::AppName("Zorbinth");
-        OFileSystem::init<OFileSystemANDROID>();
-        {
-            OCGame game;
-            game.prPlayerName("Ann");
-            for (int i = 0; i < level; ++i) game.NextLevel();
-            game.SaveCache();
-        }
-        ResetStatics();
-    }
+    void SavePlayerAt(int level) { savePlayer(ZORBINTH_DATA_DIR, "Ann", level); }
 
     // Starts the program with the real rating client and opens the in-game screen from the main menu.
     void OpenGame(int level, bool online) {

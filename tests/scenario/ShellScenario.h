@@ -42,6 +42,7 @@
 #include "rt/SoundMixer.h"
 #include "rt/System.h"
 #include "rt/Trace.h"
+#include "support/ProgramStatics.h"
 #include "support/TempRoots.h"
 
 // Analytics that log what they are told, with what the start had done by then.
@@ -131,45 +132,11 @@ protected:
         TempRoots::TearDown();
     }
 
-    static void ResetStatics() {
-        UI::Reset();
-        OShare::reset();
-        ONativeAlert::reset();
-        OAdController::reset();
-        OConfiguration::reset();
-        OFileSystem::reset();
-        OStatisticSystem::reset();
-        OSound::Reset();
-        rt::SoundMixer::close();
-        SConfig::language = "en";
-        SConfig::AREA.clear();
-        SConfig::list_language.clear();
-        Zorbinth::musicStartPlay = false;
-        OSupportSystem::autoShowMoreGames = true;
-        OSupportSystem::setRateConfiguration({});
-        OGlobal::Unlock();
-        OGlobal::ClearLocalCache();
-        OGlobal::prStage(nullptr);
-        rt::MainLoop::instance().reset();
-        rt::ArtRegistry::instance().reset();
-        rt::ArtRegistry::instance().setArtDirectory(std::filesystem::path(ZORBINTH_DATA_DIR) / "art");
-        rt::amf3::clearClassAliases();
-        rt::Random::seed(7);
-        rt::Random::setFake({});
-    }
+    static void ResetStatics() { resetProgramStatics(ZORBINTH_DATA_DIR); }
 
     // A save from an earlier run with one current player.
     void SavePlayer(const std::string& name, const std::string& deviceLanguage, const std::string& language) {
-        OGlobal::AppName("Zorbinth");
-        OFileSystem::init<OFileSystemANDROID>();
-        {
-            OCGame game;
-            game.prPlayerName(name);
-            if (!deviceLanguage.empty()) game.prSysLang(deviceLanguage);
-            if (!language.empty()) game.prLang(language);
-            game.SaveCache();
-        }
-        ResetStatics();
+        savePlayer(ZORBINTH_DATA_DIR, name, 0, deviceLanguage, language);
     }
 
     // Plain windows under the ids of the screens other parts of the game build.
