@@ -6,15 +6,18 @@
 #include "Partner.h"
 #include "UI.h"
 #include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
+#include "engine/ad/AdReports.h"
 #include "engine/ad/OAdPlatform.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OSound.h"
+#include "engine/core/ORateSystemANDROID.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/OAlert.h"
+#include "engine/interface/OMoreGames.h"
 #include "engine/multipleer/IMultiplayer.h"
 #include "engine/multipleer/OMultiplayerConst.h"
 #include "hayzap/OHayZap.h"
@@ -126,13 +129,18 @@ std::string_view Zorbinth::StartPlatformServices() {
 Zorbinth::Zorbinth() : OApplication(StartPlatformServices()) {
     UI::Init();  // also hands the game state to the support system and puts "music.mp3" in the play list
     OStatisticSystem::init(Partner::MakeAnalytics(), UI::iGAME, Partner::FlurryID);
+    AdReports::install({OStatisticSystem::showedIngameBannerWindow, OStatisticSystem::clickBannerInGame,
+                        OStatisticSystem::clickBannerInMoregames});
     OSupportSystem::setMainConfiguration(*this, UI::iGAME);
     OSupportSystem::setRateConfiguration({Partner::iGameAppId, UI::strGameName, Partner::iRateLevel,
-                                          Partner::iRateRemaindLevel, Partner::sGameStoreUrl});
+                                          Partner::iRateRemaindLevel, Partner::sGameStoreUrl,
+                                          std::make_unique<ORateSystemANDROID, const std::string&,
+                                                           const std::string&, const std::string&>});
     ChooseLanguage();
     UI::ReInit();
     OSupportSystem::setAdConfiguration(
-        {UI::sGameId, UI::strGameName, OAdPlatform::ANDROID, UI::sGamesUrl, SConfig::language});
+        {UI::sGameId, UI::strGameName, OAdPlatform::ANDROID, UI::sGamesUrl, SConfig::language,
+         [](const std::string& gameName) { return New<OMoreGames>(gameName, OSupportSystem::hideMoreGames); }});
     OSupportSystem::autoShowMoreGames = false;
     UI::iGAME->addCounter();
     OStatisticSystem::gameLoaded(SConfig::language);

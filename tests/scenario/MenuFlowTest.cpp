@@ -298,19 +298,15 @@ TEST_F(MenuFlow, ThePlayersOnlineShowWhileThereAreAny) {
     }
 }
 
-TEST_F(MenuFlow, TheRateAndShareButtonsSayTheyAreComingSoon) {
+TEST_F(MenuFlow, TheShareButtonsSayTheyAreComingSoon) {
     AtMenu();
     auto menu = Current<OWMenu>();
-    Tap(menu->iRate);
-    Settle();
-    ASSERT_EQ(current(), UI::miCommingSoon);
-    EXPECT_FALSE(menu->prActive());
-    Snapshot("coming-soon");
-    Key(rt::Keyboard::BACK);
-    Settle();
+    bool first = true;
     for (const auto& share : {menu->iShareMail, menu->iShareTwitter, menu->iShareFacebook}) {
         TapImage(share);
         ASSERT_EQ(current(), UI::miCommingSoon);
+        EXPECT_FALSE(menu->prActive());
+        if (std::exchange(first, false)) Snapshot("coming-soon");
         Key(rt::Keyboard::BACK);
         Settle();
     }

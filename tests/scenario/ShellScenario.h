@@ -33,11 +33,13 @@
 #include "rt/Fonts.h"
 #include "rt/HeadlessHost.h"
 #include "rt/MainLoop.h"
+#include "rt/MessageBox.h"
 #include "rt/NetworkInterfaces.h"
 #include "rt/Random.h"
 #include "rt/SoundMixer.h"
 #include "rt/System.h"
 #include "rt/Trace.h"
+#include "rt/UrlOpener.h"
 #include "support/TempRoots.h"
 
 // Analytics that log what they are told, with what the start had done by then.
@@ -101,6 +103,12 @@ protected:
         auto network = std::make_unique<rt::FakeNetworkInterfaces>();
         network_ = network.get();
         rt::NetworkInterfaces::install(std::move(network));
+        auto box = std::make_unique<rt::FakeMessageBox>();
+        messageBox_ = box.get();
+        rt::MessageBox::install(std::move(box));
+        auto opener = std::make_unique<rt::FakeUrlOpener>();
+        urlOpener_ = opener.get();
+        rt::UrlOpener::install(std::move(opener));
         rt::Fonts::registerDirectory(std::filesystem::path(ZORBINTH_DATA_DIR) / "fonts");
         SpyAnalytics::log.clear();
         Partner::MakeAnalytics = [] { return std::make_unique<SpyAnalytics>(); };
@@ -116,6 +124,8 @@ protected:
         Zorbinth::Windows() = savedWindows_;
         rt::System::reset();
         rt::NetworkInterfaces::install(rt::makeDesktopNetworkInterfaces());
+        rt::MessageBox::install(rt::makeDesktopMessageBox());
+        rt::UrlOpener::install(rt::makeDesktopUrlOpener());
         TempRoots::TearDown();
     }
 
@@ -132,7 +142,7 @@ protected:
         SConfig::list_language.clear();
         Zorbinth::musicStartPlay = false;
         OSupportSystem::autoShowMoreGames = true;
-        OSupportSystem::setRateConfiguration({});
+        OSupportSystem::reset();
         OGlobal::Unlock();
         OGlobal::ClearLocalCache();
         OGlobal::prStage(nullptr);
@@ -207,6 +217,8 @@ protected:
     std::shared_ptr<Preloader> preloader_;
     rt::FakeSystemSource* system_ = nullptr;
     rt::FakeNetworkInterfaces* network_ = nullptr;
+    rt::FakeMessageBox* messageBox_ = nullptr;
+    rt::FakeUrlOpener* urlOpener_ = nullptr;
     std::shared_ptr<SpyRating> rating_;
 
 private:
