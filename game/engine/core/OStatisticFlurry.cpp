@@ -1,12 +1,12 @@
 #include "engine/core/OStatisticFlurry.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <limits>
 
 #include "engine/game/OGame.h"
 #include "rt/Clock.h"
+#include "rt/System.h"
 
 namespace {
 
@@ -50,11 +50,6 @@ std::string label(const std::array<Bucket, N>& buckets, double value) {
 
 }  // namespace
 
-std::int64_t OStatisticFlurry::systemWallClockMs() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
 std::string OStatisticFlurry::durationLabel(double seconds) { return label(kDurationSeconds, seconds); }
 
 std::string OStatisticFlurry::sinceStartLabel(double minutes) { return label(kMinutesSinceStart, minutes); }
@@ -67,7 +62,7 @@ std::string OStatisticFlurry::padded(int number, int width) {
 
 bool OStatisticFlurry::isUniqueLevel(int level) { return level <= 200 || (level - 200) % 3 == 0; }
 
-double OStatisticFlurry::nowMinutes() { return std::floor(double(wallClockMs()) / 60000.0 + 0.5); }
+double OStatisticFlurry::nowMinutes() { return std::floor(rt::System::epochMs() / 60000.0 + 0.5); }
 
 void OStatisticFlurry::_clickButton(std::string_view buttonId, const std::vector<rt::Value>& values) {
     auto value = [&](std::size_t i) { return i < values.size() ? values[i].toString() : std::string(); };
@@ -107,7 +102,7 @@ void OStatisticFlurry::_showedWindow(std::string_view windowId) {
 void OStatisticFlurry::_gameLoaded(int platformId, const std::string& language) {
     logEvent("game_loaded", {{"platform", padded(platformId, 2)}, {"language", language}});
     _currentLanguage = language;
-    if (getProperty("time_start").isUndefined()) setProperty("time_start", nowMinutes());
+    if (getProperty("time_start").isNullish()) setProperty("time_start", nowMinutes());
 }
 
 void OStatisticFlurry::_nameEntered() {

@@ -7,7 +7,6 @@
 // Levels above 200 count as unique only every third level (203, 206, ...), which keeps the number of
 // distinct event values in check.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,10 +17,6 @@ class OStatisticFlurry : public OStatisticSystem {
 public:
     // Parameter names and their values as text, in order.
     using Parameters = std::vector<std::pair<std::string, std::string>>;
-
-    static std::int64_t systemWallClockMs();
-    // Wall time in ms since 1970-01-01 UTC (the system clock; tests set their own).
-    static inline std::function<std::int64_t()> wallClockMs = &OStatisticFlurry::systemWallClockMs;
 
     // The label of a level's duration in seconds, and of the minutes since the first start; "null"
     // for a value that no bucket holds (negative or not a number).
