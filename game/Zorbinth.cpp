@@ -28,6 +28,7 @@
 #include "main/windows/OWChoosePlayer.h"
 #include "main/windows/OWCloseApp.h"
 #include "main/windows/OWEnterName.h"
+#include "main/windows/OWGame.h"
 #include "main/windows/OWHighScores.h"
 #include "main/windows/OWInGameMenu.h"
 #include "main/windows/OWInstruction.h"
@@ -95,6 +96,7 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
          }}},
         {UI::miBanner, {[] { return New<OWBanner>(); }}},
         {UI::miCloseApp, {[] { return New<OWCloseApp>(); }}},
+        {UI::miGameMP, OWGame::Plug()},
         {UI::miEnterNameFirst, {[] { return New<OWEnterName>(false); }}},
         {UI::miEnterNewName,
          {[] {

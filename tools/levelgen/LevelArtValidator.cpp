@@ -63,7 +63,8 @@ Problems checkMaskShapes(const std::vector<LevelItemRow>& rows, const MaskFile& 
         if (count != 1) problems.push_back(row.instanceName + ": " + std::to_string(count) + " shapes, not one");
     }
     for (const auto& [id, count] : counts) {
-        const bool asked = std::any_of(rows.begin(), rows.end(), [&](const LevelItemRow& r) { return r.instanceName == id; });
+        const bool asked =
+            std::any_of(rows.begin(), rows.end(), [&id = id](const LevelItemRow& r) { return r.instanceName == id; });
         if (!asked) problems.push_back(id + ": shape for no item");
     }
     for (std::size_t i = 0; i < mask.shapes.size(); ++i) {

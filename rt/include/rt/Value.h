@@ -55,9 +55,10 @@ public:
     void set(std::string_view name, Value value);
     bool remove(std::string_view name);
 
-    std::size_t size() const { return entries_.size(); }
-    bool empty() const { return entries_.empty(); }
-    void clear() { entries_.clear(); }
+    // Defined after Value, which they need complete.
+    std::size_t size() const;
+    bool empty() const;
+    void clear();
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
     auto begin() { return entries_.begin(); }
@@ -157,6 +158,10 @@ private:
                  std::shared_ptr<DisplayObject>, std::shared_ptr<const ArtClass>>
         data_;
 };
+
+inline std::size_t Members::size() const { return entries_.size(); }
+inline bool Members::empty() const { return entries_.empty(); }
+inline void Members::clear() { entries_.clear(); }
 
 // An array: dense elements from index 0, plus named members (a keyed array, or the associative part read
 // from serialised data, which may carry numeric names past a hole). Holes inside the dense part are

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ranges>
 
 namespace rt {
 namespace {
@@ -13,11 +12,14 @@ bool sameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, same);
 }
 
+// A comma-separated list, read by hand: clang 14 cannot compile views::split of libstdc++ 12.
 bool requested(std::string_view driver, std::string_view requestedDrivers) {
-    for (auto name : std::views::split(requestedDrivers, ',')) {
-        if (sameName(driver, std::string_view(name.begin(), name.end()))) return true;
+    for (;;) {
+        const auto comma = requestedDrivers.find(',');
+        if (sameName(driver, requestedDrivers.substr(0, comma))) return true;
+        if (comma == std::string_view::npos) return false;
+        requestedDrivers.remove_prefix(comma + 1);
     }
-    return false;
 }
 
 std::string noDisplay(const std::string& cause) {

@@ -36,7 +36,9 @@ bool readAdList(fuzz::Input input) {
     std::mt19937 draws(static_cast<unsigned>(input.size()));
     auto uniform = [&] { return std::uniform_real_distribution<double>(0, 1)(draws); };
     EXPECT_EQ(AdDraws::strip(list->games, uniform).size(), list->games.size());
-    if (auto banner = AdDraws::banner(list->games, uniform)) EXPECT_TRUE(list->games[*banner].hasScreen());
+    if (auto banner = AdDraws::banner(list->games, uniform)) {
+        EXPECT_TRUE(list->games[*banner].hasScreen());
+    }
     return true;
 }
 

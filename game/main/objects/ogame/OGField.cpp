@@ -52,7 +52,7 @@ OGField::OGField(const rt::Value& level, OGGame& rules, double width, double hei
         iPicture = std::make_shared<rt::Bitmap>();
     }
     iSizeGame = {width * OGlobal::Scale(), height * OGlobal::Scale()};
-    setScrollRect(rt::Rectangle(0, 0, iSizeGame.x, iSizeGame.y));
+    setScrollRect(rt::Rectangle{0, 0, iSizeGame.x, iSizeGame.y});
     iLayerImage = std::make_shared<rt::Sprite>();
     addChild(iLayerImage);
 

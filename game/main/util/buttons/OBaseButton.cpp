@@ -17,7 +17,7 @@ OBaseButton::OBaseButton(std::shared_ptr<rt::Sprite> clip) : iView(std::move(cli
                                                        {rt::MouseEvent::ROLL_OUT, OUT},
                                                        {rt::MouseEvent::ROLL_OVER, OVER}};
     for (auto [type, state] : inputs) {
-        listeners_.push_back(iView->addEventListener(type, [this, state](rt::Event& event) {
+        listeners_.push_back(iView->addEventListener(type, [this, state = state](rt::Event& event) {
             if (auto* pointer = event.as<rt::MouseEvent>()) pointer_ = rt::Point{pointer->stageX(), pointer->stageY()};
             if (iEnable) SetState(state);
         }));

@@ -51,7 +51,7 @@ protected:
 TEST_F(OGGameTest, StartsRunningWithTheWholeClockShown) {
     OGGame& rules = start(300);
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->scrollRect(), rt::Rectangle(0, 0, kWidth, kHeight));  // the view asked for, at scale 1
+    EXPECT_EQ(field->scrollRect(), (rt::Rectangle{0, 0, kWidth, kHeight}));  // the view asked for, at scale 1
     EXPECT_EQ(take(), Commands{"ChangeTime 300"});
     EXPECT_EQ(rules.State(), OGGame::stWaitClick);
     EXPECT_EQ(rules.Score(), 0);
