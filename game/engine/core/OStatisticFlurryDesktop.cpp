@@ -6,6 +6,12 @@
 #include "rt/Json.h"
 #include "rt/Trace.h"
 
+#ifdef ZORBINTH_ANALYTICS_LOG
+bool OStatisticFlurryDesktop::logToFile = true;
+#else
+bool OStatisticFlurryDesktop::logToFile = false;
+#endif
+
 OStatisticFlurry::Parameters OStatisticFlurryDesktop::withinLimits(const Parameters& parameters) {
     Parameters kept;
     for (std::size_t i = 0; i < parameters.size() && i < MAX_PARAMETERS; ++i) {

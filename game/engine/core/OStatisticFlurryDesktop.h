@@ -16,8 +16,9 @@ public:
     static constexpr const char* LOG_FILE = "analytics.jsonl";
     static constexpr std::size_t LOG_CAP_BYTES = 64 * 1024;
 
-    // Whether events are also kept in LOG_FILE; off unless the build or a test turns it on.
-    static inline bool logToFile = false;
+    // Whether events are also kept in LOG_FILE: the build setting ZORBINTH_ANALYTICS_LOG (off by
+    // default); tests turn it on.
+    static bool logToFile;
 
     // The parameters the service would take: the first MAX_PARAMETERS, less those too long.
     static Parameters withinLimits(const Parameters& parameters);

@@ -41,12 +41,13 @@ protected:
         OConfiguration::setPlatformId(5);
         system->epoch = 28'000'000 * kMinuteMs;  // a whole minute
         RecordedAnalytics::events.clear();
+        OStatisticFlurryDesktop::logToFile = false;
         game = start();
         game->prPlayerName("ALICE");
     }
     void TearDown() override {
         OStatisticSystem::reset();
-        OStatisticFlurryDesktop::logToFile = false;
+        OStatisticFlurryDesktop::logToFile = builtLogToFile;
         OConfiguration::reset();
         rt::setClock(std::make_shared<rt::RealClock>());
         GameStateFixture::TearDown();
@@ -65,6 +66,7 @@ protected:
 
     std::shared_ptr<rt::VirtualClock> clock = std::make_shared<rt::VirtualClock>(1000);
     std::shared_ptr<OCGame> game;
+    const bool builtLogToFile = OStatisticFlurryDesktop::logToFile;
 };
 
 using Events = std::vector<std::string>;
