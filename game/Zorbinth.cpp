@@ -136,8 +136,7 @@ Zorbinth::Zorbinth() : OApplication(StartPlatformServices()) {
     OSupportSystem::setMainConfiguration(*this, UI::iGAME);
     OSupportSystem::setRateConfiguration({Partner::iGameAppId, UI::strGameName, Partner::iRateLevel,
                                           Partner::iRateRemaindLevel, Partner::sGameStoreUrl,
-                                          std::make_unique<ORateSystemANDROID, const std::string&,
-                                                           const std::string&, const std::string&>});
+                                          OSupportSystem::rateDialogClass<ORateSystemANDROID>()});
     ChooseLanguage();
     UI::ReInit();
     OSupportSystem::setAdConfiguration(

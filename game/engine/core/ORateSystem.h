@@ -10,11 +10,11 @@ public:
     // -1 no dialog on this platform.
     using Answer = std::function<void(int answer)>;
 
-    ORateSystem(std::string gameStoreId, std::string gameName, std::string storeUrl = "")
+    ORateSystem(std::string gameStoreId, std::string gameName, const std::string& /*storeUrl*/ = "")
         : _gameStoreId(std::move(gameStoreId)), _gameName(std::move(gameName)) {}
     virtual ~ORateSystem() = default;
 
-    virtual void showDialog(Answer onHide) {}
+    virtual void showDialog(Answer /*onHide*/) {}
 
 protected:
     std::string _gameStoreId;

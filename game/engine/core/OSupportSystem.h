@@ -33,6 +33,13 @@ struct OSupportSystem {
     // Makes the rate dialog from the store package id, the game name and the store page address.
     using RateDialogClass =
         std::function<std::unique_ptr<ORateSystem>(const std::string&, const std::string&, const std::string&)>;
+    // The rate dialog class Dialog, made with those three.
+    template <class Dialog>
+    static RateDialogClass rateDialogClass() {
+        return [](const std::string& storeId, const std::string& gameName, const std::string& storeUrl) {
+            return std::make_unique<Dialog>(storeId, gameName, storeUrl);
+        };
+    }
     // Makes the more-games window with the game name.
     using MoreGamesWindowClass = std::function<std::shared_ptr<OIObject>(const std::string&)>;
 

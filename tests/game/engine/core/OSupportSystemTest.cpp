@@ -39,7 +39,7 @@ protected:
         OSupportSystem::setMainConfiguration(game);
         OSupportSystem::setRateConfiguration(
             {"com.example.game", "Vandrel Numbers", 5, 5, kStoreUrl,
-             std::make_unique<ORateSystemANDROID, const std::string&, const std::string&, const std::string&>});
+             OSupportSystem::rateDialogClass<ORateSystemANDROID>()});
     }
     void TearDown() override {
         OSupportSystem::reset();
