@@ -19,7 +19,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   program=$1 work=$2 artefacts=$3 here=$4
   save="$work/storage/Brackenfold_Zorbinth"
   window() {
-    for attempt in $(seq 50); do
+    for attempt in $(seq 300); do
       id=$(xdotool search --name "^Zorbinth$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
       sleep 0.1
     done

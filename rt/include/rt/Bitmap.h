@@ -19,13 +19,14 @@ public:
                     bool smoothing = false);
 
     const std::shared_ptr<BitmapData>& bitmapData() const { return bitmapData_; }
-    void setBitmapData(std::shared_ptr<BitmapData> data) { bitmapData_ = std::move(data); }
+    void setBitmapData(std::shared_ptr<BitmapData> data) { change(bitmapData_, std::move(data)); }
     bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool value) { smoothing_ = value; }
+    void setSmoothing(bool value) { change(smoothing_, value); }
     PixelSnapping pixelSnapping() const { return pixelSnapping_; }
-    void setPixelSnapping(PixelSnapping value) { pixelSnapping_ = value; }
+    void setPixelSnapping(PixelSnapping value) { change(pixelSnapping_, value); }
 
     bool hitTestContent(Point local, bool shapeFlag) const override;
+    const Bitmap* asBitmap() const override { return this; }
 
 protected:
     Rectangle ownContentBounds(bool includeStrokes) const override;

@@ -21,6 +21,11 @@
 //
 // Bad input (a NaN coordinate or size, stretching something of size 0, a non-invertible transform)
 // leaves the property as it was, or gives an empty or zero result, and writes a trace line.
+//
+// Changes. Setting a property to a new value notes a drawing change (rt/DrawingChanges.h). What the
+// renderer cannot read from the properties, it reads from revision(): raised when the object takes a
+// new place among its siblings and when a subclass's own content changes (a text edited, say).
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +34,7 @@
 
 #include "rt/BlendMode.h"
 #include "rt/ColorTransform.h"
+#include "rt/DrawingChanges.h"
 #include "rt/EventDispatcher.h"
 #include "rt/Matrix.h"
 #include "rt/Point.h"
@@ -38,7 +44,9 @@ namespace rt {
 
 // Defined by the filters module (rt/filters/); the display tree only holds the list.
 class BitmapFilter;
+class Bitmap;
 class DisplayObjectContainer;
+class Graphics;
 class Stage;
 
 class DisplayObject : public EventDispatcher {
@@ -83,11 +91,11 @@ public:
     double alpha() const { return alpha_; }
     void setAlpha(double value);
     bool visible() const { return visible_; }
-    void setVisible(bool value) { visible_ = value; }
+    void setVisible(bool value) { change(visible_, value); }
     const ColorTransform& colorTransform() const { return colorTransform_; }
-    void setColorTransform(const ColorTransform& value) { colorTransform_ = value; }
+    void setColorTransform(const ColorTransform& value) { change(colorTransform_, value); }
     BlendMode blendMode() const { return blendMode_; }
-    void setBlendMode(BlendMode mode) { blendMode_ = mode; }
+    void setBlendMode(BlendMode mode) { change(blendMode_, mode); }
     // The mask clips this object to the mask's drawn coverage (the mask's own alpha and visibility do
     // not count). An object serving as a mask is not drawn by itself; one outside any tree lies in the
     // space of this object's parent. Null removes the mask.
@@ -98,7 +106,7 @@ public:
     const std::optional<Rectangle>& scrollRect() const { return scrollRect_; }
     void setScrollRect(std::optional<Rectangle> rect);
     const Filters& filters() const { return filters_; }
-    void setFilters(Filters filters) { filters_ = std::move(filters); }
+    void setFilters(Filters filters) { change(filters_, std::move(filters)); }
     // A hint that the object's drawing rarely changes; the renderer may keep its pixels.
     bool cacheAsBitmap() const { return cacheAsBitmap_; }
     void setCacheAsBitmap(bool value) { cacheAsBitmap_ = value; }
@@ -127,6 +135,16 @@ public:
     // Content in own space, for bounds: what this object draws itself plus its visible children, all
     // clipped to the scroll rectangle. Empty when there is none.
     Rectangle contentBounds(bool includeStrokes) const;
+    // What the object itself draws, in its own space: no children, no scroll rectangle.
+    Rectangle ownBounds(bool includeStrokes) const { return ownContentBounds(includeStrokes); }
+
+    std::uint64_t revision() const { return revision_; }
+
+    // The object's kind as the renderer sees it, without a cast: its vector drawing (a Shape's or a
+    // Sprite's), the bitmap it is, the container it is; null where it is none of these.
+    virtual const Graphics* drawing() const { return nullptr; }
+    virtual const Bitmap* asBitmap() const { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     // Whether the object or one of its visible children covers a point of its own space (inside the
     // scroll rectangle); with shapeFlag by exact fill, otherwise by bounds.
     bool coversPoint(Point local, bool shapeFlag) const;
@@ -142,6 +160,16 @@ protected:
 
     EventDispatcher* propagationParent() const override;
 
+    // Raises the revision: the object draws differently in a way its properties do not show.
+    void markChanged() { revision_ = noteDrawingChange(); }
+    // Sets a property that the renderer reads, noting a change when the value is new.
+    template <class T, class V>
+    void change(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        noteDrawingChange();
+    }
+
 private:
     friend class DisplayObjectContainer;
     friend class Sprite;
@@ -152,6 +180,7 @@ private:
     Rectangle globalBounds() const;
 
     std::string name_;
+    std::uint64_t revision_ = noteDrawingChange();
     DisplayObjectContainer* parent_ = nullptr;
     DisplayObject* maskedObject_ = nullptr;
     const DisplayObject* hitAreaOf_ = nullptr;

@@ -25,6 +25,7 @@ public:
     ~DisplayObjectContainer() override;
 
     bool isInteractive() const override { return true; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
 
     int numChildren() const { return static_cast<int>(children_.size()); }
     const Children& children() const { return children_; }

@@ -20,6 +20,7 @@
 #include <variant>
 #include <vector>
 
+#include "rt/DrawingChanges.h"
 #include "rt/Matrix.h"
 #include "rt/Point.h"
 #include "rt/Rectangle.h"
@@ -108,7 +109,10 @@ private:
     Path* openPath(std::optional<std::size_t>& open, bool filled);
     void addSegment(const Segment& segment);
     bool acceptPoints(std::initializer_list<double> values) const;
-    void changed() { ++version_; }
+    void changed() {
+        ++version_;
+        noteDrawingChange();
+    }
 
     // Flattened outlines for bounds and hit tests, rebuilt when the version changes. Guarded, so that
     // renderer threads may ask for bounds at the same time.

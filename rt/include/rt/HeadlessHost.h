@@ -54,7 +54,7 @@ public:
 
 protected:
     void pollInput() override;
-    void present(const BitmapData&) override {}
+    void present(const BitmapData&, const std::vector<Rectangle>&) override {}
 
 private:
     void script(std::function<void()> step) { script_.push_back(std::move(step)); }

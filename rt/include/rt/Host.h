@@ -4,7 +4,8 @@
 //   2. timers: every due timer and timeout fires, each at most once (rt/TimerQueue.h);
 //   3. the main loop's pass: pollers, then tasks posted from other threads (rt/MainLoop.h);
 //   4. when a 60 Hz frame is due (rt/FramePacer.h): what a resting mouse is over is found again,
-//      the frame event is broadcast, the stage is rendered into the frame buffer and presented.
+//      the frame event is broadcast, and what changed on the stage is redrawn into the frame buffer
+//      and presented, area by area; a frame in which nothing changed is neither drawn nor presented.
 // Between passes the host waits until nextDeadlineMs() or for input.
 //
 // Keys pass through the repeat synthesis (rt/KeyRepeater.h). A keyDown of Back whose default action
@@ -13,6 +14,7 @@
 // activates.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "rt/Application.h"
 #include "rt/BitmapData.h"
@@ -37,6 +39,11 @@ public:
     InputRouter& input() { return router_; }
     const BitmapData& frame() const { return frame_; }
 
+    // Frames drawn whole every time instead of only where they changed (to compare the two).
+    void setDrawsWholeFrames(bool value) { drawsWholeFrames_ = value; }
+    // How many frames have been presented.
+    int framesPresented() const { return framesPresented_; }
+
     // Calls the game's start function.
     void start(const StartFunction& startGame);
     // Runs one pass; returns whether it made a frame.
@@ -46,7 +53,8 @@ public:
 
 protected:
     virtual void pollInput() = 0;
-    virtual void present(const BitmapData& frame) = 0;
+    // Shows the frame, of which only the areas (stage pixels) changed since the last one shown.
+    virtual void present(const BitmapData& frame, const std::vector<Rectangle>& areas) = 0;
 
     void pressKey(std::uint32_t keyCode, std::uint32_t charCode);
     void releaseKey(std::uint32_t keyCode);
@@ -62,6 +70,8 @@ private:
     FramePacer pacer_;
     Renderer renderer_;
     BitmapData frame_;
+    bool drawsWholeFrames_ = false;
+    int framesPresented_ = 0;
 };
 
 }  // namespace rt

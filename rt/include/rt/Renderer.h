@@ -17,13 +17,22 @@
 // nearest of its prescaled halvings. A bitmap drawn at the same scale as in the previous frame is
 // drawn from a copy scaled once, so panning costs a plain copy. A Renderer keeps these caches between
 // frames; use one renderer per frame buffer, and call it from one thread at a time.
+//
+// Changes. renderChanges draws only the areas where the tree draws differently from the last frame
+// drawn into the same frame buffer (rt/DrawingChanges.h tells at once that nothing changed; otherwise
+// the parts of the tree are compared, see render/DamageTracker.h), and nothing at all when nothing
+// changed. What it draws is what render would draw, pixel for pixel.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "rt/ColorTransform.h"
 #include "rt/DisplayObject.h"
 #include "rt/Matrix.h"
 #include "rt/PixelView.h"
+#include "rt/Rectangle.h"
 
 using cairo_t = struct _cairo;
 using cairo_surface_t = struct _cairo_surface;
@@ -31,6 +40,7 @@ using cairo_surface_t = struct _cairo_surface;
 namespace rt {
 
 class BitmapData;
+class DamageTracker;
 class SurfaceCache;
 class Stage;
 
@@ -43,6 +53,10 @@ public:
 
     void render(const Stage& stage, BitmapData& frame);
     void render(const Stage& stage, cairo_surface_t* frame);
+    // Redraws what changed since the last frame drawn into this frame: the whole frame the first time,
+    // for another frame or stage, a frame written to since, or a new stage colour. Returns the areas
+    // redrawn in device pixels, none when nothing changed.
+    std::vector<Rectangle> renderChanges(const Stage& stage, BitmapData& frame);
 
     // The frame is split into this many horizontal bands drawn on several threads at once (by default
     // as many as the shared worker pool has threads, at most four); 1 draws on the calling thread only.
@@ -64,6 +78,7 @@ public:
         registerPainter([](const DisplayObject& o) { return dynamic_cast<const Kind*>(&o) != nullptr; },
                         std::move(painter));
     }
+    // `matches` must depend on the object's type alone: the renderer keeps its answer by type.
     static void registerPainter(std::function<bool(const DisplayObject&)> matches, ContentPainter painter);
 
     // The filters module plugs in here. `reach` says how far, in device pixels, an object's filters may
@@ -87,9 +102,27 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
-    void renderBand(const Stage& stage, cairo_surface_t* frame, int top, int bottom, int width, Stats& stats);
+    // What the last frame was drawn into.
+    struct LastFrame {
+        const Stage* stage = nullptr;
+        std::uint64_t frameId = 0, frameVersion = 0;
+        std::uint32_t color = 0;
+        bool operator==(const LastFrame&) const = default;
+    };
+
+    static std::optional<Rectangle> frameArea(const Stage& stage, cairo_surface_t* frame);
+    static std::vector<Rectangle> merged(const std::vector<Rectangle>& damage);
+    void drawWhole(const Stage& stage, cairo_surface_t* frame);
+    void drawAreas(const Stage& stage, cairo_surface_t* frame, const std::vector<Rectangle>& areas);
+    void renderBand(const Stage& stage, cairo_surface_t* frame, const Rectangle& rows, const Rectangle& clip,
+                    Stats& stats);
+    void remember(const Stage& stage, const BitmapData& frame);
 
     std::unique_ptr<SurfaceCache> cache_;
+    std::unique_ptr<DamageTracker> tracker_;
+    LastFrame last_;
+    std::uint64_t lastChanges_ = 0;  // the drawing changes that the last frame showed
+    std::vector<Rectangle> drawn_;
     Stats stats_;
     int bands_;
 };

@@ -34,7 +34,7 @@ public:
 
 protected:
     void pollInput() override;
-    void present(const BitmapData& frame) override;
+    void present(const BitmapData& frame, const std::vector<Rectangle>& areas) override;
 
 private:
     SdlHost(const HostOptions& options, std::unique_ptr<SdlWindow> window);

@@ -10,6 +10,7 @@ class Shape : public DisplayObject {
 public:
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
+    const Graphics* drawing() const override { return &graphics_; }
 
     bool hitTestContent(Point local, bool shapeFlag) const override;
 

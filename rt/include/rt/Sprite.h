@@ -17,6 +17,7 @@ public:
 
     Graphics& graphics() { return graphics_; }
     const Graphics& graphics() const { return graphics_; }
+    const Graphics* drawing() const override { return &graphics_; }
 
     bool buttonMode() const { return buttonMode_; }
     void setButtonMode(bool value) { buttonMode_ = value; }

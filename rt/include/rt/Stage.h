@@ -29,7 +29,7 @@ public:
     // Negative sizes become 0 with a trace line; an unchanged size sends nothing.
     void resize(int width, int height);
     std::uint32_t color() const { return color_; }  // 0xRRGGBB, opaque background
-    void setColor(std::uint32_t rgb) { color_ = rgb & 0xFFFFFF; }
+    void setColor(std::uint32_t rgb) { change(color_, rgb & 0xFFFFFF); }
     double frameRate() const { return frameRate_; }
     void setFrameRate(double fps);
 

@@ -89,9 +89,9 @@ public:
     AutoSize autoSize() const { return autoSize_; }
     void setAutoSize(AutoSize value);
     bool border() const { return border_; }
-    void setBorder(bool value) { border_ = value; }
+    void setBorder(bool value) { change(border_, value); }
     std::uint32_t borderColor() const { return borderColor_; }
-    void setBorderColor(std::uint32_t rgb) { borderColor_ = rgb & 0xFFFFFF; }
+    void setBorderColor(std::uint32_t rgb) { change(borderColor_, rgb & 0xFFFFFF); }
     const std::optional<std::string>& restrict() const { return restrict_; }
     void setRestrict(std::optional<std::string> characters) { restrict_ = std::move(characters); }
     int maxChars() const { return maxChars_; }

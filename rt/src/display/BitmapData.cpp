@@ -59,6 +59,7 @@ PixelView BitmapData::pixels() const {
 void BitmapData::markChanged() {
     if (surface_) cairo_surface_mark_dirty(surface_);
     ++version_;
+    noteDrawingChange();
 }
 
 namespace {

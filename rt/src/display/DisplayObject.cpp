@@ -50,20 +50,22 @@ bool DisplayObject::acceptFinite(double value, std::string_view property) const 
 }
 
 void DisplayObject::composeMatrix() {
+    Matrix before = matrix_;
     double radians = rotation_ * radiansPerDegree;
     double cosine = std::cos(radians), sine = std::sin(radians);
     matrix_.a = cosine * scaleX_;
     matrix_.b = sine * scaleX_;
     matrix_.c = -sine * scaleY_;
     matrix_.d = cosine * scaleY_;
+    if (matrix_ != before) noteDrawingChange();
 }
 
 void DisplayObject::setX(double value) {
-    if (acceptFinite(value, "x")) matrix_.tx = value;
+    if (acceptFinite(value, "x")) change(matrix_.tx, value);
 }
 
 void DisplayObject::setY(double value) {
-    if (acceptFinite(value, "y")) matrix_.ty = value;
+    if (acceptFinite(value, "y")) change(matrix_.ty, value);
 }
 
 void DisplayObject::setScaleX(double value) {
@@ -95,7 +97,7 @@ void DisplayObject::setMatrix(const Matrix& m) {
         trace("DisplayObject \"" + name_ + "\": ignoring a non-finite matrix");
         return;
     }
-    matrix_ = m;
+    change(matrix_, m);
     scaleX_ = std::hypot(m.a, m.b);
     scaleY_ = std::hypot(m.c, m.d);
     if (m.determinant() < 0) scaleY_ = -scaleY_;
@@ -133,7 +135,7 @@ Matrix DisplayObject::transformTo(const DisplayObject* targetSpace) const {
 }
 
 void DisplayObject::setAlpha(double value) {
-    if (acceptFinite(value, "alpha")) alpha_ = value;
+    if (acceptFinite(value, "alpha")) change(alpha_, value);
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
@@ -141,6 +143,8 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
         trace("DisplayObject \"" + name_ + "\": an object cannot mask itself");
         return;
     }
+    if (mask == mask_) return;
+    noteDrawingChange();
     if (mask_) mask_->maskedObject_ = nullptr;
     if (mask && mask->maskedObject_) mask->maskedObject_->mask_.reset();
     mask_ = std::move(mask);
@@ -153,7 +157,7 @@ void DisplayObject::setScrollRect(std::optional<Rectangle> rect) {
         trace("DisplayObject \"" + name_ + "\": ignoring a non-finite scroll rectangle");
         return;
     }
-    scrollRect_ = rect;
+    change(scrollRect_, rect);
 }
 
 Rectangle DisplayObject::ownContentBounds(bool) const { return {}; }

@@ -41,6 +41,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
     if (!checkIndex(index, numChildren() + 1, "addChildAt")) return nullptr;
     children_.insert(children_.begin() + index, child);
     child->parent_ = this;
+    child->markChanged();
 
     Event added(Event::ADDED, true);
     child->dispatchEvent(added);
@@ -73,6 +74,7 @@ void DisplayObjectContainer::detach(const std::shared_ptr<DisplayObject>& child)
     if (it == children_.end()) return;
     children_.erase(it);
     child->parent_ = nullptr;
+    noteDrawingChange();
 }
 
 void DisplayObjectContainer::removeChildren(int beginIndex, int endIndex) {
@@ -111,9 +113,11 @@ int DisplayObjectContainer::getChildIndex(const DisplayObject* child) const {
 bool DisplayObjectContainer::setChildIndex(const DisplayObject* child, int index) {
     int current = getChildIndex(child);
     if (current < 0 || !checkIndex(index, numChildren(), "setChildIndex")) return false;
+    if (index == current) return true;
     auto moved = children_[current];
     children_.erase(children_.begin() + current);
-    children_.insert(children_.begin() + index, std::move(moved));
+    children_.insert(children_.begin() + index, moved);
+    moved->markChanged();
     return true;
 }
 
@@ -126,7 +130,10 @@ bool DisplayObjectContainer::swapChildrenAt(int first, int second) {
     if (!checkIndex(first, numChildren(), "swapChildrenAt") || !checkIndex(second, numChildren(), "swapChildrenAt")) {
         return false;
     }
+    if (first == second) return true;
     std::swap(children_[first], children_[second]);
+    children_[first]->markChanged();
+    children_[second]->markChanged();
     return true;
 }
 

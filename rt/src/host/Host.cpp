@@ -43,8 +43,17 @@ bool Host::runPass() {
     router_.refreshHover();
     Event frameEvent(Event::ENTER_FRAME);
     EventDispatcher::broadcast(frameEvent);
-    renderer_.render(stage(), frame_);
-    present(frame_);
+    std::vector<Rectangle> drawn;
+    if (drawsWholeFrames_) {
+        renderer_.render(stage(), frame_);
+        drawn = {{0, 0, double(frame_.width()), double(frame_.height())}};
+    } else {
+        drawn = renderer_.renderChanges(stage(), frame_);
+    }
+    if (!drawn.empty() && !frame_.empty()) {
+        present(frame_, drawn);
+        ++framesPresented_;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "render/BitmapPainter.h"
 
 #include <cmath>
+#include <optional>
 
 #include "render/CairoHelpers.h"
 
@@ -16,6 +17,8 @@ int levelFor(const Matrix& m, bool smooth) {
 }
 
 bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0; }
+
+bool steadyScaleWorthCaching(const Matrix& m) { return axisAligned(m) && m.a > 0 && m.d > 0 && !m.isTranslation(); }
 
 // The whole device pixels an axis-aligned bitmap fills: its edges rounded.
 Rectangle filledPixels(const Matrix& m, int width, int height) {
@@ -33,11 +36,10 @@ Matrix snapped(Matrix m, PixelSnapping snapping) {
     return m;
 }
 
-bool coversOpaquely(const Bitmap& bitmap, const Matrix& m, const Rectangle& area) {
+Rectangle opaquePixels(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m) {
     const auto& data = bitmap.bitmapData();
-    if (!data || data->empty() || data->transparent() || !drawable(m) || !axisAligned(m)) return false;
-    Rectangle filled = filledPixels(snapped(m, bitmap.pixelSnapping()), data->width(), data->height());
-    return filled.intersection(area) == area;
+    if (!data || data->empty() || !drawable(m) || !axisAligned(m) || !cache.opaque(*data)) return {};
+    return filledPixels(snapped(m, bitmap.pixelSnapping()), data->width(), data->height());
 }
 
 void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, const Matrix& m, bool smooth,
@@ -63,29 +65,56 @@ void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, 
     cairo_pattern_destroy(pattern);
 }
 
+namespace {
+
+// A bitmap ready to draw: its snapped matrix, the source surface and, while the scale stays the same,
+// the copy scaled once.
+struct PreparedBitmap {
+    Matrix m;
+    cairo_surface_t* source;
+    std::optional<SurfaceCache::Scaled> copy;
+};
+
+std::optional<PreparedBitmap> prepare(SurfaceCache& cache, const BitmapData& data, Matrix m, const ColorTransform& color,
+                                      bool smooth, PixelSnapping snapping) {
+    if (data.empty() || !drawable(m)) return std::nullopt;
+    m = snapped(m, snapping);
+    int level = levelFor(m, smooth);
+    cairo_surface_t* source = cache.source(data, level, color);
+    if (!source) return std::nullopt;
+    PreparedBitmap prepared{m, source, std::nullopt};
+    if (steadyScaleWorthCaching(m)) {
+        auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, data.width(), data.height(), m, smooth, 1); };
+        prepared.copy = cache.scaled(data, level, color, m, smooth, paintScaled);
+    }
+    return prepared;
+}
+
+}  // namespace
+
 void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
                      bool smooth, PixelSnapping snapping) {
-    if (data.empty() || !drawable(m)) return;
-    m = snapped(m, snapping);
+    auto prepared = prepare(context.cache, data, m, color, smooth, snapping);
+    if (!prepared) return;
     double alpha = compositeAlpha(color);
-    int level = levelFor(m, smooth);
-    cairo_surface_t* source = context.cache.source(data, level, color);
-    if (!source) return;
-    int width = data.width(), height = data.height();
-
-    bool steadyScaleWorthCaching = axisAligned(m) && m.a > 0 && m.d > 0 && !m.isTranslation();
-    if (steadyScaleWorthCaching) {
-        auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, width, height, m, smooth, 1); };
-        if (auto copy = context.cache.scaled(data, level, color, m, smooth, paintScaled)) {
-            // Drawn where the copy's own translation puts it, moved by whole pixels since.
-            Matrix placed = Matrix::translation(copy->x + std::round(m.tx - copy->tx), copy->y + std::round(m.ty - copy->ty));
-            paintSurface(context.cr, copy->surface, cairo_image_surface_get_width(copy->surface),
-                         cairo_image_surface_get_height(copy->surface), placed, false, alpha);
-            ++context.stats.scaledCacheHits;
-            return;
-        }
+    if (const auto& copy = prepared->copy) {
+        // Drawn where the copy's own translation puts it, moved by whole pixels since.
+        const Matrix& at = prepared->m;
+        Matrix placed = Matrix::translation(copy->x + std::round(at.tx - copy->tx), copy->y + std::round(at.ty - copy->ty));
+        paintSurface(context.cr, copy->surface, cairo_image_surface_get_width(copy->surface),
+                     cairo_image_surface_get_height(copy->surface), placed, false, alpha);
+        ++context.stats.scaledCacheHits;
+        return;
     }
-    paintSurface(context.cr, source, width, height, m, smooth, alpha);
+    paintSurface(context.cr, prepared->source, data.width(), data.height(), prepared->m, smooth, alpha);
+}
+
+BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,
+                              bool smooth, PixelSnapping snapping) {
+    auto prepared = prepare(cache, data, m, color, smooth, snapping);
+    if (!prepared) return {};
+    if (const auto& copy = prepared->copy) return {true, copy->tx, copy->ty, false};
+    return {false, 0, 0, steadyScaleWorthCaching(prepared->m)};
 }
 
 }  // namespace rt

@@ -6,15 +6,20 @@
 
 #include "render/BandPool.h"
 #include "render/CairoHelpers.h"
+#include "render/DamageTracker.h"
 #include "render/SurfaceCache.h"
 #include "render/TreePainter.h"
 #include "rt/BitmapData.h"
+#include "rt/DrawingChanges.h"
 #include "rt/Stage.h"
 #include "rt/Trace.h"
 
 namespace rt {
 
-Renderer::Renderer() : cache_(std::make_unique<SurfaceCache>()), bands_(BandPool::shared().size()) {}
+Renderer::Renderer()
+    : cache_(std::make_unique<SurfaceCache>()),
+      tracker_(std::make_unique<DamageTracker>()),
+      bands_(BandPool::shared().size()) {}
 
 Renderer::~Renderer() = default;
 
@@ -22,29 +27,122 @@ void Renderer::setBands(int bands) { bands_ = std::clamp(bands, 1, BandPool::sha
 
 void Renderer::render(const Stage& stage, BitmapData& frame) {
     if (frame.empty()) return;
-    render(stage, frame.surface());
+    drawWhole(stage, frame.surface());
     frame.markChanged();
+    remember(stage, frame);
 }
 
 void Renderer::render(const Stage& stage, cairo_surface_t* frame) {
+    drawWhole(stage, frame);
+    last_ = {};
+}
+
+std::vector<Rectangle> Renderer::renderChanges(const Stage& stage, BitmapData& frame) {
     stats_ = {};
+    if (frame.empty()) return {};
+    if (!(last_ == LastFrame{&stage, frame.id(), frame.version(), stage.color()})) {
+        render(stage, frame);
+        return drawn_;
+    }
+    if (lastChanges_ == drawingChanges() && !tracker_->copiesDue()) return {};
+    drawn_.clear();
+    if (auto area = frameArea(stage, frame.surface())) {
+        drawn_ = merged(tracker_->update(stage, *area, *cache_));
+        if (drawn_.empty()) {
+            cache_->endFrame();
+        } else {
+            drawAreas(stage, frame.surface(), drawn_);
+            frame.markChanged();
+        }
+    }
+    remember(stage, frame);
+    return drawn_;
+}
+
+void Renderer::remember(const Stage& stage, const BitmapData& frame) {
+    last_ = {&stage, frame.id(), frame.version(), stage.color()};
+    lastChanges_ = drawingChanges();
+}
+
+std::optional<Rectangle> Renderer::frameArea(const Stage& stage, cairo_surface_t* frame) {
     if (!frame || cairo_surface_get_type(frame) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(frame) != CAIRO_FORMAT_ARGB32) {
         trace("Renderer: the frame must be an ARGB32 image surface; nothing drawn");
-        return;
+        return std::nullopt;
     }
     int width = std::min(stage.stageWidth(), cairo_image_surface_get_width(frame));
     int height = std::min(stage.stageHeight(), cairo_image_surface_get_height(frame));
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0) return std::nullopt;
+    return Rectangle{0, 0, double(width), double(height)};
+}
 
+void Renderer::drawWhole(const Stage& stage, cairo_surface_t* frame) {
+    stats_ = {};
+    drawn_.clear();
+    auto area = frameArea(stage, frame);
+    if (!area) return;
+    tracker_->update(stage, *area, *cache_);
+    drawn_ = {*area};
+    drawAreas(stage, frame, drawn_);
+}
+
+// A few areas, merged where they overlap; many small ones become the one rectangle around them all,
+// since each area costs a pass over the tree's clipping.
+std::vector<Rectangle> Renderer::merged(const std::vector<Rectangle>& damage) {
+    cairo_region_t* region = cairo_region_create();
+    for (const Rectangle& r : damage) {
+        cairo_rectangle_int_t pixels{int(r.x), int(r.y), int(r.width), int(r.height)};
+        cairo_region_union_rectangle(region, &pixels);
+    }
+    constexpr int mostAreas = 16;
+    int count = cairo_region_num_rectangles(region);
+    std::vector<Rectangle> areas;
+    auto add = [&](const cairo_rectangle_int_t& r) {
+        areas.push_back({double(r.x), double(r.y), double(r.width), double(r.height)});
+    };
+    if (count > mostAreas) {
+        cairo_rectangle_int_t extents;
+        cairo_region_get_extents(region, &extents);
+        add(extents);
+    } else {
+        for (int i = 0; i < count; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(region, i, &r);
+            add(r);
+        }
+    }
+    cairo_region_destroy(region);
+    return areas;
+}
+
+// The bands are the same whatever the areas, and each band is clipped to one rectangle around what it
+// redraws: a scaled bitmap's bilinear steps then start where they start in a whole frame, so that
+// a frame drawn in parts is the whole frame to the last bit (render/DamageTracker.h says which
+// drawings are redrawn whole).
+void Renderer::drawAreas(const Stage& stage, cairo_surface_t* frame, const std::vector<Rectangle>& areas) {
+    int width = std::min(stage.stageWidth(), cairo_image_surface_get_width(frame));
+    int height = std::min(stage.stageHeight(), cairo_image_surface_get_height(frame));
     // Twice as many bands as threads, so that a thread that starts late leaves less to wait for; at least
     // a few dozen rows each, since thinner ones cost more in overhead than they save.
     constexpr int fewestRows = 32;
     int bands = bands_ == 1 ? 1 : std::clamp(height / fewestRows, 1, 2 * bands_);
-    std::vector<Stats> bandStats(bands);
+    struct Band {
+        Rectangle rows, clip;
+    };
+    std::vector<Band> drawn;
+    for (int band = 0; band < bands; ++band) {
+        Rectangle rows = Rectangle::fromEdges(0, height * band / bands, width, height * (band + 1) / bands);
+        std::optional<Rectangle> clip;
+        for (const Rectangle& area : areas) {
+            Rectangle part = area.intersection(rows);
+            if (!part.isEmpty()) clip = clip ? clip->unionWith(part) : part;
+        }
+        if (clip) drawn.push_back({rows, *clip});
+    }
+    std::vector<Stats> bandStats(drawn.size());
     cairo_surface_flush(frame);
-    BandPool::shared().run(bands, [&](int band) {
-        renderBand(stage, frame, height * band / bands, height * (band + 1) / bands, width, bandStats[band]);
+    BandPool::shared().run(int(drawn.size()), [&](int band) {
+        renderBand(stage, frame, drawn[band].rows, drawn[band].clip, bandStats[band]);
     });
     cairo_surface_mark_dirty(frame);
     for (const Stats& s : bandStats) {
@@ -55,23 +153,34 @@ void Renderer::render(const Stage& stage, cairo_surface_t* frame) {
     cache_->endFrame();
 }
 
-// Draws rows top to bottom (exclusive) through a surface of their own over the frame's pixels.
-void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, int top, int bottom, int width, Stats& stats) {
+// Draws a rectangle within a band of rows through a surface of its own over the band's pixels.
+void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rectangle& rows, const Rectangle& clip,
+                          Stats& stats) {
+    int top = int(rows.top());
     int stride = cairo_image_surface_get_stride(frame);
-    cairo_surface_t* band = cairo_image_surface_create_for_data(cairo_image_surface_get_data(frame) + top * stride,
-                                                                CAIRO_FORMAT_ARGB32, width, bottom - top, stride);
-    cairo_surface_set_device_offset(band, 0, -top);
-    cairo_t* cr = cairo_create(band);
-    TreePainter painter({cr, *cache_, stats}, stage, {});
-    if (!painter.opaqueBottomCovers(Rectangle::fromEdges(0, top, width, bottom))) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(cairo_image_surface_get_data(frame) + top * stride,
+                                                                   CAIRO_FORMAT_ARGB32, int(rows.width),
+                                                                   int(rows.height), stride);
+    cairo_surface_set_device_offset(surface, 0, -top);
+    cairo_t* cr = cairo_create(surface);
+    cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+    cairo_clip(cr);
+    TreePainter painter({cr, *cache_, stats, &tracker_->extents()}, stage, {});
+    // The stage's colour where no opaque picture lies at the bottom.
+    Rectangle covered = painter.opaqueBottom(clip);
+    if (covered != clip) {
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         setSourceColor(cr, stage.color(), 1, {});
-        cairo_paint(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
+        if (!covered.isEmpty()) cairo_rectangle(cr, covered.x, covered.y, covered.width, covered.height);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
         cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     }
     painter.drawRoot({});
     cairo_destroy(cr);
-    cairo_surface_destroy(band);
+    cairo_surface_destroy(surface);
 }
 
 void Renderer::draw(const DisplayObject& source, cairo_t* cr, const Matrix& matrix, const ColorTransform& color) {

@@ -85,7 +85,7 @@ cairo_surface_t* SurfaceCache::source(const BitmapData& bitmap, int level, const
 
 cairo_surface_t* SurfaceCache::derivedSource(const BitmapData& bitmap, int level, const ColorTransform& color) {
     ColorTransform applied = colorForCopy(color);
-    bool opaque = !bitmap.transparent() && applied.alphaMultiplier == 1 && applied.alphaOffset == 0;
+    bool opaque = knownOpaque(bitmap) && applied.alphaMultiplier == 1 && applied.alphaOffset == 0;
     if (level == 0 && applied.isIdentity() && !opaque) return bitmap.surface();
     DerivedKey key{bitmap.id(), bitmap.version(), level, applied};
     auto it = std::find_if(derived_.begin(), derived_.end(), [&](const Derived& d) { return d.key == key; });
@@ -99,6 +99,29 @@ cairo_surface_t* SurfaceCache::derivedSource(const BitmapData& bitmap, int level
                                                    : colorTransformed(derivedSource(bitmap, level, {}), applied, format);
     derived_.push_back({key, std::move(surface), frame_});
     return derived_.back().surface.get();
+}
+
+bool SurfaceCache::opaque(const BitmapData& bitmap) {
+    std::lock_guard lock(mutex_);
+    return knownOpaque(bitmap);
+}
+
+bool SurfaceCache::knownOpaque(const BitmapData& bitmap) {
+    if (!bitmap.transparent()) return true;
+    if (bitmap.empty()) return false;
+    auto it = std::find_if(opacity_.begin(), opacity_.end(),
+                           [&](const Opacity& o) { return o.id == bitmap.id() && o.version == bitmap.version(); });
+    if (it == opacity_.end()) {
+        PixelView pixels = bitmap.pixels();
+        bool opaque = true;
+        for (int y = 0; y < pixels.height && opaque; ++y) {
+            const std::uint32_t* row = pixels.row(y);
+            opaque = std::all_of(row, row + pixels.width, [](std::uint32_t p) { return p >> 24 == 0xFF; });
+        }
+        it = opacity_.insert(opacity_.end(), {bitmap.id(), bitmap.version(), opaque, frame_});
+    }
+    it->lastUsed = frame_;
+    return it->opaque;
 }
 
 SurfaceCache::ScaledEntry* SurfaceCache::findScaled(const ScaledKey& key) {
@@ -143,6 +166,7 @@ void SurfaceCache::endFrame() {
     std::erase_if(scaled_, [&](const ScaledEntry& e) { return e.lastUsed != frame_; });
     std::erase_if(sightings_, [&](const Sighting& s) { return s.frame != frame_; });
     std::erase_if(derived_, [&](const Derived& d) { return d.lastUsed + derivedLifetime < frame_; });
+    std::erase_if(opacity_, [&](const Opacity& o) { return o.lastUsed + derivedLifetime < frame_; });
     ++frame_;
 }
 

@@ -64,6 +64,10 @@ public:
     cairo_surface_t* frameSurface(const FrameKey& key);
     cairo_surface_t* storeFrameSurface(const FrameKey& key, SurfaceHandle surface);
 
+    // Whether every pixel of the bitmap is opaque: it was made opaque, or all its pixels are (decoded
+    // pictures often carry an alpha channel they do not use). Opaque bitmaps are copied, not blended.
+    bool opaque(const BitmapData& bitmap);
+
     // Call once all bands of a frame are done.
     void endFrame();
 
@@ -97,6 +101,7 @@ private:
     };
 
     cairo_surface_t* derivedSource(const BitmapData& bitmap, int level, const ColorTransform& color);
+    bool knownOpaque(const BitmapData& bitmap);
     ScaledEntry* findScaled(const ScaledKey& key);
     bool seenLastFrame(const ScaledKey& key);
     Scaled storeScaled(const ScaledKey& key, SurfaceHandle surface, Scaled placement);
@@ -105,12 +110,18 @@ private:
         FrameKey key;
         SurfaceHandle surface;
     };
+    struct Opacity {
+        std::uint64_t id, version;
+        bool opaque;
+        std::uint64_t lastUsed;
+    };
 
     std::mutex mutex_;
     std::vector<Derived> derived_;
     std::vector<FrameEntry> frameSurfaces_;
     std::vector<ScaledEntry> scaled_;
     std::vector<Sighting> sightings_;
+    std::vector<Opacity> opacity_;
     std::uint64_t frame_ = 1;
 };
 
@@ -135,7 +146,7 @@ std::optional<SurfaceCache::Scaled> SurfaceCache::scaled(const BitmapData& bitma
     int y1 = static_cast<int>(std::round(m.ty + m.d * bitmap.height()));
     constexpr long maxPixels = 8L << 20;
     if (long(x1 - x0) * (y1 - y0) > maxPixels || x1 <= x0 || y1 <= y0) return std::nullopt;
-    bool opaque = !bitmap.transparent() && key.source.color.alphaMultiplier == 1 && key.source.color.alphaOffset == 0;
+    bool opaque = knownOpaque(bitmap) && key.source.color.alphaMultiplier == 1 && key.source.color.alphaOffset == 0;
     SurfaceHandle surface(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
     cairo_t* cr = cairo_create(surface.get());
     cairo_translate(cr, -x0, -y0);

@@ -6,6 +6,7 @@
 #include "render/BitmapPainter.h"
 #include "render/BlendOperator.h"
 #include "render/CairoHelpers.h"
+#include "render/DrawingRules.h"
 #include "render/GraphicsPainter.h"
 #include "render/Painters.h"
 #include "rt/Bitmap.h"
@@ -14,62 +15,69 @@
 #include "rt/Sprite.h"
 
 namespace rt {
+
+void TreePainter::drawRoot(const ColorTransform& color) { drawContent(root_, rootToDevice_, color); }
+
 namespace {
 
-// The object's colour transform with its alpha property folded in.
-ColorTransform ownColor(const DisplayObject& object) {
-    ColorTransform color = object.colorTransform();
-    color.alphaMultiplier *= std::clamp(object.alpha(), 0.0, 1.0);
-    return color;
-}
-
-bool drawsNothing(const ColorTransform& color) { return color.alphaMultiplier <= 0 && color.alphaOffset <= 0; }
-
-// Whole device pixels covering a rectangle, grown by a margin for antialiased edges.
-Rectangle pixelBounds(const Rectangle& r, double margin) {
-    return Rectangle::fromEdges(std::floor(r.left() - margin), std::floor(r.top() - margin),
-                                std::ceil(r.right() + margin), std::ceil(r.bottom() + margin));
+// A container with nothing in it, which the pass passes over.
+bool emptyContainer(const DisplayObject& object) {
+    auto* container = object.asContainer();
+    return container && container->children().empty() && (!object.drawing() || object.drawing()->empty());
 }
 
 }  // namespace
 
-void TreePainter::drawRoot(const ColorTransform& color) { drawContent(root_, rootToDevice_, color); }
-
-bool TreePainter::opaqueBottomCovers(const Rectangle& area) const {
+Rectangle TreePainter::opaqueBottom(const Rectangle& area) const {
     const DisplayObject* node = &root_;
     Matrix m = rootToDevice_;
-    while (auto* container = dynamic_cast<const DisplayObjectContainer*>(node)) {
-        auto* sprite = dynamic_cast<const Sprite*>(node);
-        if (sprite && !sprite->graphics().empty()) return false;
-        auto first = std::find_if(container->children().begin(), container->children().end(),
-                                  [](const auto& child) { return child->visible() && !child->maskedObject(); });
-        if (first == container->children().end()) return false;
+    Rectangle covered = area;
+    while (auto* container = node->asContainer()) {
+        if (node->drawing() && !node->drawing()->empty()) return {};
+        auto first = std::find_if(container->children().begin(), container->children().end(), [](const auto& child) {
+            return child->visible() && !child->maskedObject() && !emptyContainer(*child);
+        });
+        if (first == container->children().end()) return {};
         const DisplayObject& child = **first;
         bool plain = child.alpha() >= 1 && child.colorTransform().isIdentity() && child.blendMode() == BlendMode::Normal &&
-                     !child.mask() && !child.scrollRect() && child.filters().empty();
-        if (!plain) return false;
+                     !child.mask() && child.filters().empty();
+        if (!plain) return {};
         m = child.localToParentMatrix().concatenated(m);
+        // Outside a scroll rectangle the child draws nothing, and on its edges only in part.
+        if (const auto& scroll = child.scrollRect()) {
+            if (m.b != 0 || m.c != 0) return {};
+            Rectangle clip = m.transformBounds(*scroll);
+            covered = covered.intersection(Rectangle::fromEdges(std::ceil(clip.left()), std::ceil(clip.top()),
+                                                                std::floor(clip.right()), std::floor(clip.bottom())));
+        }
         node = &child;
     }
-    auto* bitmap = dynamic_cast<const Bitmap*>(node);
-    return bitmap && coversOpaquely(*bitmap, m, area);
+    auto* bitmap = node->asBitmap();
+    return bitmap ? covered.intersection(opaquePixels(context_.cache, *bitmap, m)) : Rectangle{};
 }
 
 // Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.
 bool TreePainter::outsideClip(const DisplayObject& object, const Matrix& m) const {
-    if (!dynamic_cast<const Bitmap*>(&object) && !dynamic_cast<const Shape*>(&object)) return false;
+    bool leaf = object.asBitmap() || (object.drawing() && !object.asContainer());
+    if (!leaf) return false;
+    return !leafExtent(object, m).intersects(clipExtents());
+}
+
+Rectangle TreePainter::clipExtents() const {
     double left, top, right, bottom;
     cairo_clip_extents(context_.cr, &left, &top, &right, &bottom);
-    Rectangle drawn = m.transformBounds(object.contentBounds(true)).inflated(1, 1);
-    return !drawn.intersects(Rectangle::fromEdges(left, top, right, bottom));
+    return Rectangle::fromEdges(left, top, right, bottom);
 }
 
 void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor) {
-    if (!object.visible() || object.maskedObject()) return;
     ColorTransform color = parentColor.concatenated(ownColor(object));
-    if (drawsNothing(color) && object.blendMode() != BlendMode::Alpha) return;
+    if (leftOut(object, color)) return;
     Matrix m = object.localToParentMatrix().concatenated(parentToDevice);
     if (!drawable(m) || outsideClip(object, m)) return;
+    if (const auto* extents = context_.extents) {
+        auto drawn = extents->find(&object);
+        if (drawn == extents->end() || !drawn->second.intersects(clipExtents())) return;
+    }
     ++context_.stats.objectsDrawn;
 
     cairo_t* cr = context_.cr;
@@ -80,8 +88,7 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
         cairo_identity_matrix(cr);
         cairo_clip(cr);
     }
-    bool filtered = !object.filters().empty() && filterSupport();
-    if (object.blendMode() != BlendMode::Normal || object.mask() || filtered) {
+    if (drawnAsGroup(object)) {
         drawGroup(object, m, color);
     } else {
         drawContent(object, m, color);
@@ -90,11 +97,9 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
 }
 
 void TreePainter::drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
-    if (auto* shape = dynamic_cast<const Shape*>(&object)) {
-        paintGraphics(context_, shape->graphics(), m, color);
-    } else if (auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        paintGraphics(context_, sprite->graphics(), m, color);
-    } else if (auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    if (auto* graphics = object.drawing()) {
+        paintGraphics(context_, *graphics, m, color);
+    } else if (auto* bitmap = object.asBitmap()) {
         if (bitmap->bitmapData()) {
             paintBitmapData(context_, *bitmap->bitmapData(), m, color, bitmap->smoothing(), bitmap->pixelSnapping());
         }
@@ -109,7 +114,7 @@ void TreePainter::drawContent(const DisplayObject& object, const Matrix& m, cons
 }
 
 void TreePainter::drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
-    auto* container = dynamic_cast<const DisplayObjectContainer*>(&object);
+    auto* container = object.asContainer();
     if (!container) return;
     for (const auto& child : container->children()) drawObject(*child, m, color);
 }
@@ -117,9 +122,8 @@ void TreePainter::drawChildren(const DisplayObject& object, const Matrix& m, con
 void TreePainter::drawGroup(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
     cairo_t* cr = context_.cr;
     const Renderer::FilterSupport* filters = object.filters().empty() ? nullptr : filterSupport();
-    double reach = filters ? std::max(0.0, filters->reach(object.filters(), m)) : 0;
-    Rectangle area = pixelBounds(m.transformBounds(object.contentBounds(true)), 1 + reach);
-    if (area.isEmpty()) return;
+    Rectangle area = groupArea(object, m);
+    if (area.isEmpty() || !area.intersects(clipExtents())) return;
     ++context_.stats.groups;
     cairo_rectangle(cr, area.x, area.y, area.width, area.height);
     cairo_clip(cr);

@@ -13,12 +13,14 @@ public:
     // Draws the root's content and children; the root's own transform, look and visibility are not used.
     void drawRoot(const ColorTransform& color);
 
-    // Whether the first thing the root draws is an opaque bitmap that fills the area (device pixels),
-    // so that nothing under it needs painting.
-    bool opaqueBottomCovers(const Rectangle& area) const;
+    // The part of the area (device pixels) that the first thing the root draws, an opaque bitmap,
+    // fills, so that nothing under it needs painting there; empty when there is none. Empty
+    // containers on the way draw nothing; scroll rectangles on it cut the part.
+    Rectangle opaqueBottom(const Rectangle& area) const;
 
 private:
     bool outsideClip(const DisplayObject& object, const Matrix& m) const;
+    Rectangle clipExtents() const;
     void drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor);
     void drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color);
     void drawChildren(const DisplayObject& object, const Matrix& m, const ColorTransform& color);

@@ -53,7 +53,7 @@ void SdlHost::pollInput() {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
-void SdlHost::present(const BitmapData& frame) { window_->present(frame); }
+void SdlHost::present(const BitmapData& frame, const std::vector<Rectangle>& areas) { window_->present(frame, areas); }
 
 void SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {
@@ -103,6 +103,11 @@ void SdlHost::handleWindowEvent(const SDL_Event& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: gainFocus(); break;
         case SDL_WINDOWEVENT_LEAVE: input().mouseLeave(); break;
+        // The window's pixels are lost or of a new size: the frame is shown whole again.
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+            window_->present(frame(), {{0, 0, double(frame().width()), double(frame().height())}});
+            break;
         default: break;
     }
 }

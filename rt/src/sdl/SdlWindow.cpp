@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 #include "rt/BitmapData.h"
@@ -16,7 +17,7 @@ SdlWindow::SdlWindow(const HostOptions& options)
     // Touches are ours to route: SDL must not turn them into mouse events, nor the mouse into touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else SDL_VIDEODRIVER
     const std::string requestedDrivers = hint ? hint : "";
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -40,21 +41,14 @@ SdlWindow::SdlWindow(const HostOptions& options)
         fail("open the window");
         return;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        fail("create a renderer");
+    if (!SDL_GetWindowSurface(window_)) {
+        fail("get the window's surface");
         return;
     }
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, stageWidth_,
-                                 stageHeight_);
-    if (!texture_) fail("create the frame texture");
     SDL_StartTextInput();
 }
 
 SdlWindow::~SdlWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -76,20 +70,63 @@ Point SdlWindow::fractionToStage(double fractionX, double fractionY) const {
     return Letterbox(stageWidth_, stageHeight_, width, height).toStage(fractionX * width, fractionY * height);
 }
 
-void SdlWindow::present(const BitmapData& frame) {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    PixelView pixels = frame.pixels();
-    if (texture_ && !pixels.empty()) {
-        cairo_surface_flush(frame.surface());
-        SDL_UpdateTexture(texture_, nullptr, pixels.data, pixels.strideBytes);
-        int width = 0, height = 0;
-        SDL_GetRendererOutputSize(renderer_, &width, &height);
-        Rectangle box = Letterbox(stageWidth_, stageHeight_, width, height).frame();
-        SDL_FRect target{float(box.x), float(box.y), float(box.width), float(box.height)};
-        SDL_RenderCopyF(renderer_, texture_, nullptr, &target);
+void SdlWindow::present(const BitmapData& frame, const std::vector<Rectangle>& areas) {
+    // Fetched each time: a resize makes a new one.
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    if (!target || frame.empty()) return;
+    cairo_surface_flush(frame.surface());
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+    if (target->w == frame.width() && target->h == frame.height()) {
+        copyAreas(frame, target, areas);
+    } else {
+        drawLetterboxed(frame, target);
     }
-    SDL_RenderPresent(renderer_);
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void SdlWindow::copyAreas(const BitmapData& frame, SDL_Surface* target, const std::vector<Rectangle>& areas) {
+    PixelView pixels = frame.pixels();
+    std::vector<SDL_Rect> rects;
+    for (const Rectangle& area : areas) {
+        SDL_Rect rect{int(area.x), int(area.y), int(area.width), int(area.height)};
+        SDL_Rect inside;
+        SDL_Rect whole{0, 0, frame.width(), frame.height()};
+        if (!SDL_IntersectRect(&rect, &whole, &inside)) continue;
+        const auto* from = pixels.data + std::size_t(inside.y) * pixels.strideBytes + std::size_t(inside.x) * 4;
+        auto* to = static_cast<std::uint8_t*>(target->pixels) + std::size_t(inside.y) * target->pitch +
+                   std::size_t(inside.x) * target->format->BytesPerPixel;
+        SDL_ConvertPixels(inside.w, inside.h, SDL_PIXELFORMAT_ARGB8888, from, pixels.strideBytes, target->format->format,
+                          to, target->pitch);
+        rects.push_back(inside);
+    }
+    if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));
+}
+
+// The frame scaled to fit (bilinear, by pixman) on black; the whole window is updated.
+void SdlWindow::drawLetterboxed(const BitmapData& frame, SDL_Surface* target) {
+    Uint32 format = target->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) return;
+    cairo_surface_t* window = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
+                                                                  CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
+    cairo_t* cr = cairo_create(window);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    Rectangle box = Letterbox(stageWidth_, stageHeight_, target->w, target->h).frame();
+    if (!box.isEmpty()) {
+        cairo_rectangle(cr, box.x, box.y, box.width, box.height);
+        cairo_clip(cr);
+        cairo_translate(cr, box.x, box.y);
+        cairo_scale(cr, box.width / frame.width(), box.height / frame.height());
+        cairo_set_source_surface(cr, frame.surface(), 0, 0);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(window);
+    cairo_surface_destroy(window);
+    SDL_UpdateWindowSurface(window_);
 }
 
 }  // namespace rt

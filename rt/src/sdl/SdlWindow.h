@@ -1,10 +1,15 @@
 #pragma once
-// The program's window: SDL video, a window, its renderer and the texture that each frame is copied
-// into, shown letterboxed (scaled to fit, centred, black bars) whatever the window's size.
+// The program's window: SDL video and a window whose surface each frame is copied into, shown
+// letterboxed (scaled to fit, centred, black bars) whatever the window's size. The surface is SDL's
+// plain framebuffer, not one presented through OpenGL, which on a machine without a graphics card
+// costs a large part of a core at every present: only the changed areas are copied and updated.
 #include <SDL.h>
+
+#include <vector>
 
 #include "rt/HostOptions.h"
 #include "rt/Point.h"
+#include "rt/Rectangle.h"
 
 namespace rt {
 
@@ -19,7 +24,7 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    bool opened() const { return renderer_ != nullptr; }
+    bool opened() const { return window_ != nullptr && SDL_GetWindowSurface(window_) != nullptr; }
     // The stage's size, fixed at start: the window's, or the screen's when full-screen.
     int stageWidth() const { return stageWidth_; }
     int stageHeight() const { return stageHeight_; }
@@ -29,7 +34,9 @@ public:
     Point toStage(double windowX, double windowY) const;
     Point fractionToStage(double fractionX, double fractionY) const;
 
-    void present(const BitmapData& frame);
+    // Shows the frame; only the areas (stage pixels) changed since the last one shown. A window of
+    // another size than the stage is drawn whole.
+    void present(const BitmapData& frame, const std::vector<Rectangle>& areas);
 
 private:
     bool fail(const char* what);
@@ -37,9 +44,10 @@ private:
     bool videoStarted_ = false;
     int stageWidth_;
     int stageHeight_;
+    void copyAreas(const BitmapData& frame, SDL_Surface* target, const std::vector<Rectangle>& areas);
+    void drawLetterboxed(const BitmapData& frame, SDL_Surface* target);
+
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
 };
 
 }  // namespace rt

@@ -49,6 +49,9 @@ TextField::TextField() : content_(std::make_unique<FormattedText>()), layout_(st
 // With the stage's focus, the field edits itself from the host's keys and text; the events then bubble
 // on to its containers as usual.
 void TextField::listenToTyping() {
+    // The caret shows only while the field has the focus.
+    addEventListener(FocusEvent::FOCUS_IN, [this](Event&) { markChanged(); });
+    addEventListener(FocusEvent::FOCUS_OUT, [this](Event&) { markChanged(); });
     addEventListener(KeyboardEvent::KEY_DOWN, [this](Event& event) {
         if (event.target() == this) handleKeyDown(static_cast<KeyboardEvent&>(event).keyCode());
     });
@@ -123,6 +126,7 @@ void TextField::setAutoSize(AutoSize value) {
     width_ = boxWidth();
     height_ = boxHeight();
     autoSize_ = value;
+    markChanged();
 }
 
 double TextField::boxWidth() const {
@@ -148,7 +152,9 @@ void TextField::setWidth(double value) {
 }
 
 void TextField::setHeight(double value) {
-    if (acceptBoxSide(value, "height")) height_ = value;
+    if (!acceptBoxSide(value, "height")) return;
+    height_ = value;
+    markChanged();
 }
 
 double TextField::textWidth() const { return layout().extent().width; }
@@ -165,7 +171,10 @@ std::optional<Rectangle> TextField::getCharBoundaries(int index) const {
     return box->offset(origin.x, origin.y);
 }
 
-void TextField::setCaretIndex(int index) { caret_ = std::clamp(index, 0, length()); }
+void TextField::setCaretIndex(int index) {
+    caret_ = std::clamp(index, 0, length());
+    markChanged();
+}
 
 bool TextField::hasFocus() const {
     auto* onStage = stage();
@@ -207,14 +216,17 @@ bool TextField::handleKeyDown(unsigned keyCode) {
         case KEY_DELETE: eraseAtCaret(true); return true;
         case KEY_LEFT: setCaretIndex(caret_ - 1); return true;
         case KEY_RIGHT: setCaretIndex(caret_ + 1); return true;
-        case KEY_HOME: caret_ = 0; return true;
-        case KEY_END: caret_ = length(); return true;
+        case KEY_HOME: setCaretIndex(0); return true;
+        case KEY_END: setCaretIndex(length()); return true;
         case KEY_ENTER: return multiline_ && insertText("\n");
         default: return false;
     }
 }
 
-void TextField::textChanged() { layoutStale_ = true; }
+void TextField::textChanged() {
+    layoutStale_ = true;
+    markChanged();
+}
 
 void TextField::edited() {
     htmlSource_.reset();

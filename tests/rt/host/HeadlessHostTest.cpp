@@ -74,6 +74,28 @@ TEST_F(HeadlessHostTest, A144HzDisplayStillGetsSixtyFrameEventsASecond) {
     EXPECT_EQ(counter.frames, 180);
 }
 
+TEST_F(HeadlessHostTest, AFrameWithNoChangeIsNeitherDrawnNorPresentedButItsEventGoesOut) {
+    rt::HeadlessHost host(64, 48);
+    FrameCounter counter(host.stage());
+    auto box = std::make_shared<rt::Shape>();
+    box->graphics().beginFill(0xFF0000);
+    box->graphics().drawRect(0, 0, 10, 10);
+    host.stage().addChild(box);
+    host.runFrames(1);
+    EXPECT_EQ(host.framesPresented(), 1);
+    std::uint64_t drawnVersion = host.frame().version();
+
+    host.runFrames(30);
+    EXPECT_EQ(counter.frames, 31);
+    EXPECT_EQ(host.framesPresented(), 1);
+    EXPECT_EQ(host.frame().version(), drawnVersion);
+
+    box->setX(20);
+    host.runFrames(1);
+    EXPECT_EQ(host.framesPresented(), 2);
+    EXPECT_EQ(host.frame().getPixel32(25, 5), 0xFFFF0000u);
+}
+
 TEST_F(HeadlessHostTest, ASnapshotShowsTheDrawnScene) {
     rt::HeadlessHost host(160, 120);
     host.stage().setColor(0x203040);
