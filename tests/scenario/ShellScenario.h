@@ -107,7 +107,7 @@ protected:
         messageBox_ = box.get();
         rt::MessageBox::install(std::move(box));
         auto opener = std::make_unique<rt::FakeUrlOpener>();
-        urlOpener_ = opener.get();
+        opener_ = opener.get();
         rt::UrlOpener::install(std::move(opener));
         rt::Fonts::registerDirectory(std::filesystem::path(ZORBINTH_DATA_DIR) / "fonts");
         SpyAnalytics::log.clear();
@@ -218,7 +218,7 @@ protected:
     rt::FakeSystemSource* system_ = nullptr;
     rt::FakeNetworkInterfaces* network_ = nullptr;
     rt::FakeMessageBox* messageBox_ = nullptr;
-    rt::FakeUrlOpener* urlOpener_ = nullptr;
+    rt::FakeUrlOpener* opener_ = nullptr;
     std::shared_ptr<SpyRating> rating_;
 
 private:
