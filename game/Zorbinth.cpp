@@ -6,18 +6,24 @@
 #include "Partner.h"
 #include "UI.h"
 #include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
+#include "engine/ad/AdMobCustom.h"
 #include "engine/ad/AdReports.h"
+#include "engine/ad/FlurryAdCustom.h"
 #include "engine/ad/OAdPlatform.h"
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
 #include "engine/core/OGlobal.h"
-#include "engine/core/OSound.h"
+#include "engine/core/OShare.h"
+#include "engine/core/OShareDesktop.h"
 #include "engine/core/ORateSystemANDROID.h"
+#include "engine/core/OSound.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OMoreGames.h"
+#include "engine/interface/ONativeAlert.h"
+#include "engine/interface/ONativeAlertAndroid.h"
 #include "engine/multipleer/IMultiplayer.h"
 #include "engine/multipleer/OMultiplayerConst.h"
 #include "hayzap/OHayZap.h"
@@ -124,6 +130,7 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
 std::string_view Zorbinth::StartPlatformServices() {
     OGlobal::LocalCacheEnabled(true);
     OFileSystem::init<OFileSystemANDROID>();
+    ONativeAlert::init<ONativeAlertAndroid>();
     OHayZap::getInstance().init();
     return "Zorbinth";
 }
@@ -143,7 +150,12 @@ Zorbinth::Zorbinth() : OApplication(StartPlatformServices()) {
         {UI::sGameId, UI::strGameName, OAdPlatform::ANDROID, UI::sGamesUrl, SConfig::language,
          [](const std::string& gameName) { return New<OMoreGames>(gameName, OSupportSystem::hideMoreGames); }});
     OSupportSystem::autoShowMoreGames = false;
+    OShare::init<OShareDesktop>();
+    AdMobCustom::init(Partner::AD_MOB_ID_ANDROID_BANNER);
+    AdMobCustom::visible = false;
+    FlurryAdCustom::init();
     UI::iGAME->addCounter();
+    PreloadPlacements();
     OStatisticSystem::gameLoaded(SConfig::language);
     if (auto* application = rt::Application::current()) {
         application->setBeforeQuit([] {
@@ -153,6 +165,14 @@ Zorbinth::Zorbinth() : OApplication(StartPlatformServices()) {
 }
 
 Zorbinth::~Zorbinth() { RemoveKeyListeners(); }
+
+void Zorbinth::PreloadPlacements() {
+    if (!UI::iPlayHaven) return;
+    UI::iPlayHaven->init();
+    UI::iPlayHaven->preloadContent(PlayHavenService::UPSELL_PLAISMENT);
+    UI::iPlayHaven->preloadContent(PlayHavenService::MORE_GAMES_PLAISMENT);
+    if (UI::iGAME->isShowPlayHaven()) UI::iPlayHaven->preloadContent(PlayHavenService::MAIN_MENU_PLAISMENT);
+}
 
 void Zorbinth::ChooseLanguage() {
     const std::string device = deviceLanguage();

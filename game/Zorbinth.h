@@ -76,6 +76,8 @@ public:
 private:
     static std::string_view StartPlatformServices();
     static void ChooseLanguage();
+    // Starts the content placements and fetches the placements ahead of their moments.
+    static void PreloadPlacements();
     // Opens the window of the id, pushing the follow-up; false when the id opens nothing yet.
     bool Open(int windowId, int followUp);
     void StartRatingClient();

@@ -1,5 +1,9 @@
 #include "hayzap/OHayZap.h"
 
+#include <exception>
+#include <string>
+
+#include "hayzap/InterstitialNetwork.h"
 #include "rt/Trace.h"
 
 OHayZap& OHayZap::getInstance() {
@@ -7,8 +11,16 @@ OHayZap& OHayZap::getInstance() {
     return instance;
 }
 
-void OHayZap::init() { iHeyZapInit = false; }
+void OHayZap::init() {
+    try {
+        InterstitialNetwork::instance().startSocial(FLAGS);
+        InterstitialNetwork::instance().startAds(FLAGS);
+        iHeyZapInit = true;
+    } catch (const std::exception& error) {
+        rt::trace(std::string("[HeyZap] ") + error.what());
+    }
+}
 
 void OHayZap::showInterstentialAD() {
-    if (!iHeyZapInit) rt::trace("[HeyZap] no interstitial network: nothing shown");
+    if (iHeyZapInit) InterstitialNetwork::instance().showInterstitial();
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The interstitial advert network's adapter, one instance. The desktop has no such network, so init
-// leaves it off, and an interstitial asked for while it is off shows nothing (a trace line says so).
+// The interstitial advert network's adapter, one instance. init starts the network's social and ads
+// parts; a failure leaves interstitials off for the run, and an interstitial asked for while they
+// are off shows nothing. Showing one returns at once: the game neither waits nor pauses for it.
 class OHayZap {
 public:
     static OHayZap& getInstance();
 
-    // Starts the network; it stays off where there is none.
     void init();
     void showInterstentialAD();
 
     static inline bool iHeyZapInit = false;
+
+private:
+    static constexpr int FLAGS = 1;
 };

@@ -8,6 +8,7 @@
 #include "engine/core/OFileSystem.h"
 #include "engine/display/effects/OEffects.h"
 #include "engine/game/GameStateFixture.h"
+#include "game/main/objects/FakeContentPlacementNetwork.h"
 #include "main/objects/PlayHavenService.h"
 #include "rt/Clock.h"
 #include "rt/Fonts.h"
@@ -118,7 +119,8 @@ TEST_F(Registry, TheSwitchFillsSixtySevenSlotsByName) {
 TEST_F(Registry, APlacementHoldsTheLockWithoutOverlayFor200ms) {
     auto clock = std::make_shared<rt::VirtualClock>(1000);
     rt::setClock(clock);
-    PlayHavenService placements;
+    InstalledPlacementNetwork network;
+    PlayHavenService placements("token", "secret", "token", "secret");
     placements.showPlacement(PlayHavenService::MAIN_MENU_PLAISMENT);
     EXPECT_TRUE(OGlobal::IsLock());
     clock->advance(199);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "ShellScenario.h"
+#include "game/hayzap/FakeInterstitialNetwork.h"
+#include "game/main/objects/FakeContentPlacementNetwork.h"
+#include "main/objects/PlayHavenService.h"
 #include "engine/ad/OAdController.h"
 #include "rt/Clock.h"
 
@@ -14,9 +17,17 @@ protected:
         ShellScenario::SetUp();
         SavePlayer("ANNA", "en", "en");
         PlugStandIns({UI::miEnterNameFirst, UI::miMenu});
+        auto interstitials = std::make_unique<FakeInterstitialNetwork>();
+        interstitials_ = interstitials.get();
+        InterstitialNetwork::install(std::move(interstitials));
         StartToFirstWindow();
+        UI::iPlayHaven = std::make_shared<PlayHavenService>("token", "secret", "token", "secret");
         // No ad service here: its failed update would trace the same words as the offline offer.
         OAdController::reset();
+    }
+    void TearDown() override {
+        ShellScenario::TearDown();
+        InterstitialNetwork::install(nullptr);
     }
     void SetOnline(bool online) {
         network_->interfaces.clear();
@@ -26,6 +37,9 @@ protected:
         host_->deactivate();
         host_->runFrames(1);
     }
+    FakeInterstitialNetwork* interstitials_ = nullptr;
+    InstalledPlacementNetwork placements_;
+
     void Return() {
         host_->runUntil(rt::getTimer() + 300);  // a placement's lock has gone again
         host_->activate();
@@ -63,7 +77,8 @@ TEST_F(Focus, TheDrawDecidesTheAdvertsUnlessTheLockOrTheMoreGamesFlagStandsInThe
                     EXPECT_EQ(OGlobal::IsLock(), locked || (offer && online)) << "a placement holds the lock";
 
                     Return();
-                    EXPECT_EQ(trace_.contains("[HeyZap]"), drawn && draw >= 5);
+                    EXPECT_EQ(interstitials_->shown, drawn && draw >= 5 ? 1 : 0);
+                    interstitials_->shown = 0;
                     EXPECT_EQ(SpyAnalytics::log, (std::vector<std::string>{"pause", "resume"}));
                     if (clicked && locked) {
                         EXPECT_TRUE(UI::moreGamesClicked)

@@ -1,6 +1,7 @@
 // Whole levels on the in-game screen: found to the end, lost on the clock, paused, left, with and
 // without a ghost opponent from the rating server, and the adverts between them.
 #include "LevelScenario.h"
+#include "game/hayzap/FakeInterstitialNetwork.h"
 #include "engine/interface/elements/OButton.h"
 #include "engine/utils/SStrings.h"
 #include "main/objects/ogtimer/OGTimer.h"
@@ -220,10 +221,19 @@ namespace {
 
 class Adverts : public LevelScenario {
 protected:
-    int Interstitials() const {
-        return static_cast<int>(std::ranges::count_if(
-            trace_.lines(), [](const std::string& line) { return line.starts_with("[HeyZap]"); }));
+    void SetUp() override {
+        LevelScenario::SetUp();
+        auto network = std::make_unique<FakeInterstitialNetwork>();
+        interstitials_ = network.get();
+        InterstitialNetwork::install(std::move(network));
     }
+    void TearDown() override {
+        LevelScenario::TearDown();
+        InterstitialNetwork::install(nullptr);
+    }
+    int Interstitials() const { return interstitials_->shown; }
+
+    FakeInterstitialNetwork* interstitials_ = nullptr;
 };
 
 TEST_F(Adverts, NoInterstitialBeforeTheFirstLevel) {

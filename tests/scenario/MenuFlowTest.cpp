@@ -298,23 +298,6 @@ TEST_F(MenuFlow, ThePlayersOnlineShowWhileThereAreAny) {
     }
 }
 
-TEST_F(MenuFlow, TheShareButtonsSayTheyAreComingSoon) {
-    AtMenu();
-    auto menu = Current<OWMenu>();
-    bool first = true;
-    for (const auto& share : {menu->iShareMail, menu->iShareTwitter, menu->iShareFacebook}) {
-        TapImage(share);
-        ASSERT_EQ(current(), UI::miCommingSoon);
-        EXPECT_FALSE(menu->prActive());
-        if (std::exchange(first, false)) Snapshot("coming-soon");
-        Key(rt::Keyboard::BACK);
-        Settle();
-    }
-    EXPECT_FALSE(UI::moreGamesClicked) << "nobody leaves the application";
-    menu.reset();
-    ExpectBackAtMenu();
-}
-
 TEST_F(MenuFlow, ClearingScoresWithoutTheHighScoresWindowOnTopClearsNothing) {
     AtMenu();
     UI::iGAME->AddScoreInTable(700);

@@ -21,10 +21,12 @@
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OFileSystemANDROID.h"
 #include "engine/core/OGlobal.h"
+#include "engine/core/OShare.h"
 #include "engine/core/OSound.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
+#include "engine/interface/ONativeAlert.h"
 #include "engine/multipleer/IMultiplayer.h"
 #include "engine/multipleer/OMultiplayerConst.h"
 #include "main/util/SConfig.h"
@@ -35,6 +37,7 @@
 #include "rt/MainLoop.h"
 #include "rt/MessageBox.h"
 #include "rt/NetworkInterfaces.h"
+#include "rt/UrlOpener.h"
 #include "rt/Random.h"
 #include "rt/SoundMixer.h"
 #include "rt/System.h"
@@ -103,12 +106,12 @@ protected:
         auto network = std::make_unique<rt::FakeNetworkInterfaces>();
         network_ = network.get();
         rt::NetworkInterfaces::install(std::move(network));
-        auto box = std::make_unique<rt::FakeMessageBox>();
-        messageBox_ = box.get();
-        rt::MessageBox::install(std::move(box));
         auto opener = std::make_unique<rt::FakeUrlOpener>();
         opener_ = opener.get();
         rt::UrlOpener::install(std::move(opener));
+        auto messageBox = std::make_unique<rt::FakeMessageBox>();
+        messageBox_ = messageBox.get();
+        rt::MessageBox::install(std::move(messageBox));
         rt::Fonts::registerDirectory(std::filesystem::path(ZORBINTH_DATA_DIR) / "fonts");
         SpyAnalytics::log.clear();
         Partner::MakeAnalytics = [] { return std::make_unique<SpyAnalytics>(); };
@@ -124,13 +127,15 @@ protected:
         Zorbinth::Windows() = savedWindows_;
         rt::System::reset();
         rt::NetworkInterfaces::install(rt::makeDesktopNetworkInterfaces());
-        rt::MessageBox::install(rt::makeDesktopMessageBox());
         rt::UrlOpener::install(rt::makeDesktopUrlOpener());
+        rt::MessageBox::install(rt::makeDesktopMessageBox());
         TempRoots::TearDown();
     }
 
     static void ResetStatics() {
         UI::Reset();
+        OShare::reset();
+        ONativeAlert::reset();
         OAdController::reset();
         OConfiguration::reset();
         OFileSystem::reset();
@@ -217,8 +222,9 @@ protected:
     std::shared_ptr<Preloader> preloader_;
     rt::FakeSystemSource* system_ = nullptr;
     rt::FakeNetworkInterfaces* network_ = nullptr;
-    rt::FakeMessageBox* messageBox_ = nullptr;
+    // Every address and message box of a run goes to these, never to the desktop.
     rt::FakeUrlOpener* opener_ = nullptr;
+    rt::FakeMessageBox* messageBox_ = nullptr;
     std::shared_ptr<SpyRating> rating_;
 
 private:

@@ -1,11 +1,17 @@
 #pragma once
 // The content-placement adapter: shows the advert network's content units by placement id.
 //
-// So far it keeps its four credentials (build settings, empty here; secrets, never traced) and holds
-// the global lock, without overlay, for 200 ms from each request to show a placement, so that the
-// placement's opening does not run the application root's leaving and returning hooks. The network
-// itself is not reached yet.
+// It keeps its four credentials (build settings, empty here; secrets, never traced). Until the
+// network client exists and the game's opening has been reported, every call first tries to get
+// there; where the network is not supported (the desktop) each call does nothing. A request to show a
+// placement holds the global lock, without overlay, for 200 ms, so that the placement's opening does
+// not run the application root's leaving and returning hooks. A "more_games" placement dismissed
+// because the application went to the background opens the system's own more-games window.
+#include <memory>
 #include <string>
+
+#include "main/objects/ContentPlacementNetwork.h"
+#include "rt/EventDispatcher.h"
 
 class PlayHavenService {
 public:
@@ -19,11 +25,21 @@ public:
     explicit PlayHavenService(std::string iosToken = "", std::string iosSecret = "",
                               std::string androidToken = "", std::string androidSecret = "");
 
+    void init();
     void showPlacement(const std::string& id);
+    void preloadContent(const std::string& id);
+
+    bool mIsInted = false;
 
 private:
+    // Initialises when needed; whether the network can be used.
+    bool ready();
+    static void onDismissed(const std::string& placement, ContentPlacementNetwork::Dismissal reason);
+
     std::string iosToken_;
     std::string iosSecret_;
     std::string androidToken_;
     std::string androidSecret_;
+    // Hears the application's activation for the network client's repeated opening report.
+    std::shared_ptr<rt::EventDispatcher> activation_;
 };

@@ -12,6 +12,7 @@
 #include "main/objects/PlayHavenService.h"
 #include "main/objects/SButtonBitmap.h"
 #include "main/windows/MoreGamesOffer.h"
+#include "main/windows/ShareContent.h"
 #include "main/windows/WindowFlow.h"
 
 using WindowFlow::IsSender;
@@ -102,9 +103,22 @@ void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
     } else if (IsSender(sender, iRate)) {
         OStatisticSystem::clickRateInMainMenu();
         OSupportSystem::showRateDialog();
+    } else if (IsSender(sender, iShareMail) || IsSender(sender, iShareTwitter) ||
+               IsSender(sender, iShareFacebook)) {
+        Share(sender);
     } else {
         Leave(UI::miCommingSoon, false);
     }
+}
+
+void OWMenu::Share(const rt::Value& sender) {
+    UI::moreGamesClicked = true;
+    if (IsSender(sender, iShareMail)) {
+        ShareContent::shareByEmail();
+        OStatisticSystem::clickShareButton();
+    }
+    if (IsSender(sender, iShareTwitter)) ShareContent::shareByTwitter();
+    if (IsSender(sender, iShareFacebook)) ShareContent::shareByFacebook();
 }
 
 void OWMenu::Leave(int windowId, bool replaced) {

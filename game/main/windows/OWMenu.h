@@ -44,4 +44,6 @@ private:
     void FollowPlayersOnline();
     // Pushes the id and then hides (replaced) or deactivates (the next window opens above).
     void Leave(int windowId, bool replaced);
+    // Sends the share of the pressed button; the application's leaving and returning adverts skip once.
+    void Share(const rt::Value& sender);
 };

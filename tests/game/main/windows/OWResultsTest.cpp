@@ -3,6 +3,7 @@
 // placement at every third dialog, and its place on the screen.
 #include "main/windows/OWResults.h"
 
+#include "../objects/FakeContentPlacementNetwork.h"
 #include "PlayPanelFixture.h"
 #include "engine/game/OCGame.h"
 #include "main/objects/PlayHavenService.h"
@@ -19,6 +20,7 @@ class ResultsDialog : public PlayPanelFixture {
 protected:
     void SetUp() override {
         PlayPanelFixture::SetUp();
+        UI::iPlayHaven = std::make_shared<PlayHavenService>("token", "secret", "token", "secret");
         SetOnline(true);
         ConnectPlayer("BOB");
         UI::iGAME->AddScore(1000);
@@ -55,6 +57,7 @@ protected:
     }
 
     std::vector<std::shared_ptr<OWResults>> dialogs;
+    InstalledPlacementNetwork placements;
 };
 
 }  // namespace
@@ -147,6 +150,7 @@ TEST_F(ResultsDialog, EveryThirdDialogShowsTheUpsellPlacement) {
         Open()->prVisible(false);
         EXPECT_EQ(OGlobal::IsLock(), showing % 3 == 0) << showing;
         EXPECT_EQ(UI::numResultsShow, showing % 3);
+        EXPECT_EQ(placements.network->requests.size(), std::size_t(showing / 3));
         RunFor(PlayHavenService::LOCK_MS + 10);
         EXPECT_FALSE(OGlobal::IsLock());
     }
