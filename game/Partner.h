@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/ad/AdRotator.h"
-#include "engine/core/OStatisticSystem.h"
+#include "engine/core/OStatisticFlurryDesktop.h"
 
 struct Partner {
     Partner() = delete;
@@ -31,9 +31,8 @@ struct Partner {
     static inline std::shared_ptr<AdRotator> iAdRotator =
         std::make_shared<AdRotator>(AdsList::Adverts{}, AdsList::Adverts{}, AdsList::Adverts{});
 
-    // Makes the analytics object of this build; this build has no analytics service, so the facade's
-    // own empty one.
+    // Makes the analytics object of this build: the desktop back end, which sends nothing anywhere.
     static inline std::function<std::unique_ptr<OStatisticSystem>()> MakeAnalytics = [] {
-        return std::make_unique<OStatisticSystem>();
+        return std::make_unique<OStatisticFlurryDesktop>();
     };
 };

@@ -7,6 +7,7 @@
 #include "UI.h"
 #include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
 #include "engine/ad/AdMobCustom.h"
+#include "engine/ad/AdReports.h"
 #include "engine/ad/FlurryAdCustom.h"
 #include "engine/ad/OAdPlatform.h"
 #include "engine/core/OFileSystem.h"
@@ -14,11 +15,13 @@
 #include "engine/core/OGlobal.h"
 #include "engine/core/OShare.h"
 #include "engine/core/OShareDesktop.h"
+#include "engine/core/ORateSystemANDROID.h"
 #include "engine/core/OSound.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/OAlert.h"
+#include "engine/interface/OMoreGames.h"
 #include "engine/interface/ONativeAlert.h"
 #include "engine/interface/ONativeAlertAndroid.h"
 #include "engine/multipleer/IMultiplayer.h"
@@ -135,13 +138,17 @@ std::string_view Zorbinth::StartPlatformServices() {
 Zorbinth::Zorbinth() : OApplication(StartPlatformServices()) {
     UI::Init();  // also hands the game state to the support system and puts "music.mp3" in the play list
     OStatisticSystem::init(Partner::MakeAnalytics(), UI::iGAME, Partner::FlurryID);
+    AdReports::install({OStatisticSystem::showedIngameBannerWindow, OStatisticSystem::clickBannerInGame,
+                        OStatisticSystem::clickBannerInMoregames});
     OSupportSystem::setMainConfiguration(*this, UI::iGAME);
     OSupportSystem::setRateConfiguration({Partner::iGameAppId, UI::strGameName, Partner::iRateLevel,
-                                          Partner::iRateRemaindLevel, Partner::sGameStoreUrl});
+                                          Partner::iRateRemaindLevel, Partner::sGameStoreUrl,
+                                          OSupportSystem::rateDialogClass<ORateSystemANDROID>()});
     ChooseLanguage();
     UI::ReInit();
     OSupportSystem::setAdConfiguration(
-        {UI::sGameId, UI::strGameName, OAdPlatform::ANDROID, UI::sGamesUrl, SConfig::language});
+        {UI::sGameId, UI::strGameName, OAdPlatform::ANDROID, UI::sGamesUrl, SConfig::language,
+         [](const std::string& gameName) { return New<OMoreGames>(gameName, OSupportSystem::hideMoreGames); }});
     OSupportSystem::autoShowMoreGames = false;
     OShare::init<OShareDesktop>();
     AdMobCustom::init(Partner::AD_MOB_ID_ANDROID_BANNER);

@@ -73,7 +73,7 @@ TEST_F(Focus, TheDrawDecidesTheAdvertsUnlessTheLockOrTheMoreGamesFlagStandsInThe
                     EXPECT_EQ(UI::moreGamesClicked, clicked && !handled);
                     EXPECT_DOUBLE_EQ(root()->mRandom, drawn ? draw : -1);
                     bool offer = drawn && draw > 0 && draw < 5;
-                    EXPECT_EQ(trace_.contains("[AD] ERROR: more games not available"), offer && !online);
+                    EXPECT_EQ(OSupportSystem::isMoreGamesShown(), offer && !online);
                     EXPECT_EQ(OGlobal::IsLock(), locked || (offer && online)) << "a placement holds the lock";
 
                     Return();
@@ -85,6 +85,9 @@ TEST_F(Focus, TheDrawDecidesTheAdvertsUnlessTheLockOrTheMoreGamesFlagStandsInThe
                             << "an unhandled leave leaves the flag for the next";
                     }
                     OGlobal::Unlock();
+                    OSupportSystem::hideMoreGames();
+                    host_->runFrames(2);
+                    EXPECT_FALSE(OSupportSystem::isMoreGamesShown());
                 }
             }
         }

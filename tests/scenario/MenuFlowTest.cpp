@@ -298,21 +298,6 @@ TEST_F(MenuFlow, ThePlayersOnlineShowWhileThereAreAny) {
     }
 }
 
-TEST_F(MenuFlow, TheRateButtonSaysItIsComingSoon) {
-    AtMenu();
-    auto menu = Current<OWMenu>();
-    Tap(menu->iRate);
-    Settle();
-    ASSERT_EQ(current(), UI::miCommingSoon);
-    EXPECT_FALSE(menu->prActive());
-    Snapshot("coming-soon");
-    Key(rt::Keyboard::BACK);
-    Settle();
-    EXPECT_FALSE(UI::moreGamesClicked) << "nobody leaves the application";
-    menu.reset();
-    ExpectBackAtMenu();
-}
-
 TEST_F(MenuFlow, ClearingScoresWithoutTheHighScoresWindowOnTopClearsNothing) {
     AtMenu();
     UI::iGAME->AddScoreInTable(700);

@@ -39,7 +39,7 @@ inline void resetProgramStatics(const std::filesystem::path& dataDir) {
     SConfig::list_language.clear();
     Zorbinth::musicStartPlay = false;
     OSupportSystem::autoShowMoreGames = true;
-    OSupportSystem::setRateConfiguration({});
+    OSupportSystem::reset();
     OGlobal::Unlock();
     OGlobal::ClearLocalCache();
     OGlobal::prStage(nullptr);

@@ -5,6 +5,7 @@
 #include "engine/core/OConfiguration.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OSound.h"
+#include "engine/core/OMobileSupportSystem.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/interface/OBackground.h"
@@ -28,6 +29,7 @@ OApplication::OApplication(std::string_view name) {
         sInstance = nullptr;  // nothing may reach a root that was never made
         throw std::runtime_error(kNoConfiguration);
     }
+    if (OGlobal::defineOS(rt::System::os()) == OGlobal::OS_Android) OMobileSupportSystem::keepAwake();
     waitListener_ = addEventListener(rt::Event::ENTER_FRAME, [this](rt::Event&) { WaitForStage(); });
 }
 
@@ -118,6 +120,9 @@ void OApplication::OnStageDeactivate(rt::Event& event) {
 void OApplication::OnStageActivate(rt::Event& event) {
     OStatisticSystem::resumeSession();
     auto stageNow = listenedStage_.lock();
+    if (OGlobal::defineOS(rt::System::os()) == OGlobal::OS_Android) {
+        OMobileSupportSystem::setOrientation(OMobileSupportSystem::orientationStart);
+    }
     if (OGlobal::defineOS(rt::System::os()) == OGlobal::OS_Android && stageNow) {
         RemoveFirstTouch();
         firstTouchListener_ = stageNow->addEventListener(rt::MouseEvent::MOUSE_DOWN, [this](rt::Event&) {

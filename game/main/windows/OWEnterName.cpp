@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "UI.h"
+#include "engine/core/OStatisticSystem.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
@@ -86,6 +87,7 @@ void OWEnterName::Accept() {
     UI::iGAME->prPlayerName(name);
     UI::iGAME->prLang(language);
     UI::iGAME->prSysLang(rt::System::language());
+    OStatisticSystem::nameEntered();
     prVisible(false);
 }
 

@@ -1,6 +1,7 @@
 #include "main/windows/OWInGameMenu.h"
 
 #include "UI.h"
+#include "engine/core/OStatisticSystem.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
 #include "main/windows/MoreGamesOffer.h"
@@ -28,8 +29,10 @@ void OWInGameMenu::OnPress(rt::Event* event, const rt::Value& sender) {
     if (IsSender(sender, btnResume)) {
         Resume();
     } else if (IsSender(sender, btnOptions)) {
+        OStatisticSystem::clickOptionsButton();
         OpenAbove(BTN_OPTIONS, UI::miOptions);
     } else if (IsSender(sender, btnInstructions)) {
+        OStatisticSystem::clickHelpButton();
         OpenAbove(BTN_INSTRUCTIONS, UI::miInstructions);
     } else if (IsSender(sender, btnMoreGames)) {
         ShowMoreGamesOffer();

@@ -2,6 +2,7 @@
 
 #include "UI.h"
 #include "Zorbinth.h"
+#include "engine/core/OStatisticSystem.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
 #include "engine/interface/elements/OListBox.h"
@@ -36,6 +37,7 @@ void OWLanguage::Init() {
 void OWLanguage::OnPress(rt::Event* event, const rt::Value& sender) {
     if (IsSender(sender, btnChange)) {
         ChangeLanguage();
+        OStatisticSystem::languageChanged(SConfig::language);
     } else if (IsSender(sender, btnCancel)) {
         WindowFlow::AskFor(UI::miLastWindow);
         prVisible(false);

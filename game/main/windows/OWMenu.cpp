@@ -1,6 +1,8 @@
 #include "main/windows/OWMenu.h"
 
 #include "UI.h"
+#include "engine/core/OStatisticSystem.h"
+#include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
@@ -85,15 +87,22 @@ void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
     if (IsSender(sender, iBName)) {
         Leave(UI::miChoosePlayer, true);
     } else if (IsSender(sender, iPlayOnlineStrategy)) {
+        OStatisticSystem::clickPlayButton();
         Leave(UI::miGameMP, true);
     } else if (IsSender(sender, iOptions)) {
+        OStatisticSystem::clickOptionsButton();
         Leave(UI::miOptions, false);
     } else if (IsSender(sender, iInstructions)) {
+        OStatisticSystem::clickHelpButton();
         Leave(UI::miInstructions, false);
     } else if (IsSender(sender, iHighScores)) {
+        OStatisticSystem::clickHightScoresButton();
         Leave(UI::miHighScores, false);
     } else if (IsSender(sender, iMoreGames)) {
         ShowMoreGamesOffer();
+    } else if (IsSender(sender, iRate)) {
+        OStatisticSystem::clickRateInMainMenu();
+        OSupportSystem::showRateDialog();
     } else if (IsSender(sender, iShareMail) || IsSender(sender, iShareTwitter) ||
                IsSender(sender, iShareFacebook)) {
         Share(sender);
@@ -104,7 +113,10 @@ void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
 
 void OWMenu::Share(const rt::Value& sender) {
     UI::moreGamesClicked = true;
-    if (IsSender(sender, iShareMail)) ShareContent::shareByEmail();
+    if (IsSender(sender, iShareMail)) {
+        ShareContent::shareByEmail();
+        OStatisticSystem::clickShareButton();
+    }
     if (IsSender(sender, iShareTwitter)) ShareContent::shareByTwitter();
     if (IsSender(sender, iShareFacebook)) ShareContent::shareByFacebook();
 }

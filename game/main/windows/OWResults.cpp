@@ -86,6 +86,7 @@ void OWResults::OnTick() {
     if (tick == 5) {
         const std::size_t last = Partner::P_SubmitScore ? ROW_MORE_GAMES : ROW_FIRST_BUTTON;
         for (std::size_t row = ROW_TOTAL; row <= last; ++row) Reveal(row);
+        if (OSupportSystem::isNeedShowRateDialog()) OSupportSystem::showRateDialog();
     }
     if (tick >= 2 && tick <= 5) OSound::PlaySoundInd(LINE_SOUND);
 }

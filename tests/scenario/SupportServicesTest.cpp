@@ -1,0 +1,89 @@
+// The support system in the whole program: the more-games window above the locked application root,
+// the main menu's Rate button under the lock, and the "main_menu" placement from the third launch on.
+#include <gtest/gtest.h>
+
+#include "MenuScenario.h"
+#include "engine/interface/OMoreGames.h"
+#include "engine/interface/elements/OButton.h"
+
+namespace {
+
+class SupportServices : public MenuScenario {
+protected:
+    void SetUp() override {
+        MenuScenario::SetUp();
+        SavePlayer("ANNA", "en", "en");
+    }
+    // The window that lies directly above the application root, if any.
+    std::shared_ptr<OMoreGames> WindowAboveRoot() const {
+        auto* above = root()->parent();
+        auto top = above->getChildAt(above->numChildren() - 1);
+        return std::dynamic_pointer_cast<OMoreGames>(top);
+    }
+    // One more start of the program on the same save.
+    void Relaunch() {
+        preloader_.reset();
+        host_.reset();
+        rating_.reset();
+        ResetStatics();
+        StartAtFirstWindow();
+    }
+};
+
+TEST_F(SupportServices, TheMoreGamesWindowLiesAboveTheLockedRootUntilItHides) {
+    StartAtFirstWindow();
+    auto menu = Current<OWMenu>();
+    ASSERT_TRUE(menu);
+    Tap(menu->iMoreGames);  // offline: the game's own window
+    Settle();
+    auto window = WindowAboveRoot();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(OSupportSystem::isMoreGamesShown());
+    EXPECT_FALSE(root()->prActive());
+    EXPECT_FALSE(menu->prActive());
+    const int children = root()->parent()->numChildren();
+    OSupportSystem::showMoreGames();
+    EXPECT_EQ(root()->parent()->numChildren(), children) << "one window at a time";
+
+    Key(rt::Keyboard::BACK);  // the window's own close
+    Settle();
+    EXPECT_FALSE(OSupportSystem::isMoreGamesShown());
+    EXPECT_EQ(window->parent(), nullptr);
+    EXPECT_TRUE(root()->prActive());
+    EXPECT_TRUE(menu->prActive());
+    window.reset();
+    menu.reset();
+    ExpectBackAtMenu();
+}
+
+TEST_F(SupportServices, TheRateButtonHoldsTheLockUntilTheAnswerIsIn) {
+    StartAtFirstWindow();
+    auto menu = Current<OWMenu>();
+    messageBox_->nextAnswer = 0;
+    Tap(menu->iRate);
+    EXPECT_TRUE(OGlobal::IsLock());
+    host_->runUntil(host_->clock().nowMs() + 600);
+    ASSERT_EQ(messageBox_->shown.size(), 1u);
+    EXPECT_EQ(messageBox_->shown[0].title, "Rate Vandrel Numbers?");
+    EXPECT_EQ(UI::iGAME->GetCustomData("rateStatus"), rt::Value(2));
+    host_->runUntil(host_->clock().nowMs() + 250);
+    EXPECT_FALSE(OGlobal::IsLock());
+    EXPECT_EQ(current(), UI::miMenu) << "the menu stays";
+    menu.reset();
+    ExpectBackAtMenu();
+}
+
+TEST_F(SupportServices, TheMainMenuPlacementComesFromTheThirdLaunchOn) {
+    // Each start counts this version's launch before the menu asks whether the placement is due.
+    for (bool shows : {false, false, true, true}) {
+        if (root()) {
+            Relaunch();
+        } else {
+            StartAtFirstWindow();
+        }
+        ASSERT_TRUE(Current<OWMenu>());
+        EXPECT_EQ(UI::iGAME->isShowPlayHaven(), shows);
+    }
+}
+
+}  // namespace
