@@ -1,4 +1,4 @@
-// Levels with the desktop's own analytics back end: the events each level sends as trace lines, and
+// Three levels with the desktop's own analytics back end and every other service offline: the events each level sends as trace lines, and
 // the support system's level counters kept with the player in the save file.
 #include "LevelScenario.h"
 #include "engine/core/OStatisticFlurryDesktop.h"
@@ -24,7 +24,7 @@ protected:
     }
 };
 
-TEST_F(LevelServices, AWonThenALostLevelSendTheirEventsAndCountInTheSaveFile) {
+TEST_F(LevelServices, ThreeLevelsSendTheirEventsCountInTheSaveFileAndNothingLeavesTheMachine) {
     OpenGame(40, false);  // the fifth pass: 60 seconds a level
     StartPlay();
     FindAll();
@@ -51,6 +51,19 @@ TEST_F(LevelServices, AWonThenALostLevelSendTheirEventsAndCountInTheSaveFile) {
     EXPECT_EQ(SavedCounter(OSupportSystem::LEVELS_PLAYED), 42);
     EXPECT_EQ(SavedCounter(OSupportSystem::LEVELS_WON), 41);
     EXPECT_EQ(SavedCounter(OSupportSystem::LEVELS_TO_SHOW_RATE), -1) << "a countdown never started stays off";
+
+    host_->click({100, 100});
+    ASSERT_TRUE(RunUntilState(OWGame::stShowResults, 1000));
+    RunMs(3000);
+    game()->iInfo->OnPress(nullptr, static_cast<OWResults*>(game()->iInfo.get())->iButtons.at(0));
+    trace_.clear();
+    StartPlay();
+    FindAll();
+    ASSERT_EQ(state(), OWGame::stLevelComplete);
+    EXPECT_TRUE(trace_.contains("[Analytics] level_started level=0043 opponent=0"));
+    EXPECT_EQ(SavedCounter(OSupportSystem::LEVELS_PLAYED), 43);
+    EXPECT_EQ(SavedCounter(OSupportSystem::LEVELS_WON), 42);
+    EXPECT_TRUE(opener_->opened.empty()) << "no browser, mail program or store page was opened";
 }
 
 }  // namespace
