@@ -1,5 +1,7 @@
 // Whole levels on the in-game screen: found to the end, lost on the clock, paused, left, with and
 // without a ghost opponent from the rating server, and the adverts between them.
+#include <SDL_mixer.h>
+
 #include "LevelScenario.h"
 #include "game/hayzap/FakeInterstitialNetwork.h"
 #include "engine/interface/elements/OButton.h"
@@ -118,9 +120,19 @@ TEST_F(LevelEnd, PauseThenResumeGoesOnWithTheClockAsItStood) {
     RunMs(5000);
     EXPECT_EQ(game()->iGTimer->Seconds(), seconds);
     Snapshot("ingame-paused");
+    // The level-start sound's chunk, as the mixer holds it, to look for after the resume.
+    Mix_HaltChannel(-1);
+    ASSERT_TRUE(OSound::PlaySound(UI::OSBubbleBang07));
+    const Mix_Chunk* startSound = Mix_GetChunk(0);
+    ASSERT_NE(startSound, nullptr);
+    Mix_HaltChannel(-1);
     static_cast<OWInGameMenu&>(*root()->CurrentWindow()).Resume();
     ASSERT_TRUE(RunUntil([this] { return game() && game()->prActive(); }));
     EXPECT_EQ(state(), OWGame::stPlay);
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        EXPECT_FALSE(Mix_Playing(channel) && Mix_GetChunk(channel) == startSound)
+            << "a resume plays no start sound";
+    }
     EXPECT_TRUE(game()->iGame->Field()->visible());
     RunMs(2000);
     EXPECT_LT(game()->iGTimer->Seconds(), seconds);
