@@ -14,13 +14,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   program=$1 work=$2 artefacts=$3 here=$4
   save="$work/storage/Brackenfold_Zorbinth"
+  source "$here/x-session.sh"
   "$program" --window 1024x768 --storage "$work/storage" >"$work/run.log" 2>&1 & pid=$!
-  id=""
-  for attempt in $(seq 300); do
-    id=$(xdotool search --name "^Zorbinth$" 2>/dev/null | head -1) && [ -n "$id" ] && break
-    sleep 0.1
-  done
-  [ -n "$id" ] || { echo "no window named Zorbinth appeared" >&2; exit 1; }
+  id=$(window)
   sleep 6  # the logo, then the first name entry
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
   xdotool type --window "$id" --delay 60 "ab 1-cx"
@@ -28,8 +24,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   sleep 0.3
   xdotool key --window "$id" Return
   sleep 1.5
-  xwd -silent -id "$id" >"$work/shot.xwd" && python3 "$here/xwd-to-png.py" "$work/shot.xwd" \
-    "$artefacts/desktop-menu-after-name-entry-1024x768.png"
+  snapshot desktop-menu-after-name-entry-1024x768.png
   kill -TERM "$pid"
   status=0; wait "$pid" || status=$?
   [ "$status" -eq 0 ] || { echo "exit code $status after SIGTERM" >&2; cat "$work/run.log" >&2; exit 1; }

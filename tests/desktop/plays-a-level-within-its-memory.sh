@@ -7,31 +7,18 @@
 set -euo pipefail
 program=$1
 limit=${2:-150}
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
-  program=$1 limit=$2 work=$3
-  window() {
-    for attempt in $(seq 300); do
-      id=$(xdotool search --name "^Zorbinth$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window named Zorbinth appeared" >&2; return 1
-  }
-  # A design point of the 800 x 600 screen; the 1024 x 768 window shows it at 1.28 pixels a unit.
-  design() { xdotool mousemove --window "$id" $(($1 * 128 / 100)) $(($2 * 128 / 100)) click 1; sleep "${3:-1}"; }
+  program=$1 limit=$2 work=$3 here=$4
+  source "$here/x-session.sh"
 
   "$program" --window 1024x768 --storage "$work/storage" >"$work/run.log" 2>&1 & pid=$!
   id=$(window)
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 6                                  # the logo, then the first name entry
-  design 400 315                           # its name field
-  xdotool type --window "$id" "Ann"; xdotool key --window "$id" Return; sleep 2
-  design 400 315 2                         # Play on the main menu
-  design 400 540 2                         # Close on the instructions
-  sleep 12                                 # the connection, then the level-start banner
+  to_first_level
   design 300 300 1                         # the goal banner goes, the play starts
   for round in 1 2 3; do
     xdotool mousemove --window "$id" 500 380
@@ -49,4 +36,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   wait "$pid" || true
   echo "peak resident memory while a level is played: $peak MB (at most $limit MB)"
   [ "$peak" -le "$limit" ]
-' memory "$program" "$limit" "$work"
+' memory "$program" "$limit" "$work" "$here"

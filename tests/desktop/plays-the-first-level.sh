@@ -18,27 +18,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   program=$1 work=$2 artefacts=$3 here=$4
   save="$work/storage/Brackenfold_Zorbinth"
-  window() {
-    for attempt in $(seq 300); do
-      id=$(xdotool search --name "^Zorbinth$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window named Zorbinth appeared" >&2; return 1
-  }
-  snapshot() { xwd -silent -id "$id" >"$work/shot.xwd" && python3 "$here/xwd-to-png.py" "$work/shot.xwd" "$artefacts/$1"; }
-  # A design point of the 800 x 600 screen; the 1024 x 768 window shows it at 1.28 pixels a unit.
-  press() { xdotool mousemove --window "$id" "$1" "$2" click 1; sleep "${3:-1}"; }
-  design() { press $(($1 * 128 / 100)) $(($2 * 128 / 100)) "${3:-1}"; }
+  source "$here/x-session.sh"
 
   "$program" --window 1024x768 --storage "$work/storage" >"$work/run.log" 2>&1 & pid=$!
   id=$(window)
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 6                                  # the logo, then the first name entry
-  design 400 315                           # its name field
-  xdotool type --window "$id" "Ann"; xdotool key --window "$id" Return; sleep 2
-  design 400 315 2                         # Play on the main menu
-  design 400 540 2                         # Close on the instructions
-  sleep 12                                 # the connection, then the level-start banner
+  to_first_level
   snapshot desktop-level1-goal.png
   design 300 300 1                         # the goal banner goes, the play starts
   while read -r x y; do

@@ -14,21 +14,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -euo pipefail
   program=$1 work=$2 artefacts=$3 here=$4
   save="$work/storage/Brackenfold_Zorbinth"
-  window() {
-    for attempt in $(seq 300); do
-      id=$(xdotool search --name "^Zorbinth$" 2>/dev/null | head -1) && [ -n "$id" ] && { echo "$id"; return; }
-      sleep 0.1
-    done
-    echo "no window named Zorbinth appeared" >&2; return 1
-  }
-  snapshot() { xwd -silent -id "$1" >"$work/shot.xwd" && python3 "$here/xwd-to-png.py" "$work/shot.xwd" "$artefacts/$2"; }
+  source "$here/x-session.sh"
 
   "$program" --window 1024x768 --storage "$work/storage" >"$work/run1.log" 2>&1 & pid=$!
   id=$(window)
   sleep 1.5
-  snapshot "$id" desktop-logo-1024x768.png
+  snapshot desktop-logo-1024x768.png
   sleep 4.5
-  snapshot "$id" desktop-first-screen-1024x768.png
+  snapshot desktop-first-screen-1024x768.png
   rm -f "$save"
   kill -TERM "$pid"
   status=0; wait "$pid" || status=$?
