@@ -14,11 +14,13 @@
 #include "UI.h"
 #include "UILayoutSet.h"
 #include "engine/game/GameStateFixture.h"
+#include "engine/display/OSprite.h"
 #include "engine/interface/OIObject.h"
 #include "engine/utils/SStrings.h"
 #include "main/util/SConfig.h"
 #include "rt/ArtRegistry.h"
 #include "rt/Fonts.h"
+#include "rt/HeadlessHost.h"
 #include "rt/Xml.h"
 
 // An interface object that takes every field its rows name and remembers which element went where.
@@ -113,4 +115,20 @@ protected:
     }
 
     static std::shared_ptr<AnyOwner> Build(const rt::Value& table) { return New<AnyOwner>(table); }
+
+    // A headless stage of that size in the program's colour with the design scale taken from it, the
+    // current language's tables, and `layer` holding the design area as the application root places
+    // its window layer. The subclass drops `layer`, then `host`, before this fixture's TearDown.
+    void OpenStage(int width, int height) {
+        host = std::make_unique<rt::HeadlessHost>(width, height);
+        host->stage().setColor(0x1B2838);
+        useStage(width, height);
+        UI::ReInit();
+        layer = std::make_shared<OSprite>();
+        OGlobal::Rescale(*layer);
+        host->stage().addChild(layer);
+    }
+
+    std::unique_ptr<rt::HeadlessHost> host;
+    std::shared_ptr<OSprite> layer;
 };

@@ -20,14 +20,7 @@ class LayoutSnapshot : public UILayoutFixture {
 protected:
     void SetUp() override {
         UILayoutFixture::SetUp();
-        host = std::make_unique<rt::HeadlessHost>(WIDTH, HEIGHT);
-        host->stage().setColor(0x1B2838);
-        useStage(WIDTH, HEIGHT);
-        UI::ReInit();
-        // The design area, as the application root places its window layer.
-        layer = std::make_shared<OSprite>();
-        OGlobal::Rescale(*layer);
-        host->stage().addChild(layer);
+        OpenStage(WIDTH, HEIGHT);
     }
     void TearDown() override {
         for (auto& owner : owners) owner->Free();
@@ -61,8 +54,6 @@ protected:
 
     std::string language = "en";
 
-    std::unique_ptr<rt::HeadlessHost> host;
-    std::shared_ptr<OSprite> layer;
     std::vector<std::shared_ptr<AnyOwner>> owners;
 };
 

@@ -32,13 +32,7 @@ protected:
 
     void SetUp() override {
         UILayoutFixture::SetUp();
-        host = std::make_unique<rt::HeadlessHost>(WIDTH, HEIGHT);
-        host->stage().setColor(0x1B2838);
-        useStage(WIDTH, HEIGHT);
-        UI::ReInit();
-        layer = std::make_shared<OSprite>();
-        OGlobal::Rescale(*layer);
-        host->stage().addChild(layer);
+        OpenStage(WIDTH, HEIGHT);
         UI::iMP =
             std::make_shared<OMultiplayerGlobal>(server.baseUrl(), server.settings().gameId, kSecureCode);
         auto opener = std::make_unique<rt::FakeUrlOpener>();
@@ -100,8 +94,6 @@ protected:
     }
 
     RatingServer server{RatingServer::Settings{.secureCode = kSecureCode}};
-    std::unique_ptr<rt::HeadlessHost> host;
-    std::shared_ptr<OSprite> layer;
     rt::FakeUrlOpener* urls = nullptr;
     rt::FakeNetworkInterfaces* network = nullptr;
 };
