@@ -20,6 +20,9 @@ constexpr double COLUMN_X = 610;
 constexpr double COLUMN_W = 180;
 // The banners' width: the play field's.
 constexpr double BANNER_W = 600;
+// The level counter's box: its digits are centred in it, so a wider box moves a three-digit level
+// right, clear of its caption, while the number stays inside the column in every set.
+constexpr double LEVEL_BOX_W = 44;
 
 void BuildCounters(Tables& tables) {
     tables.Put("OWGameScoreElement", DigitPages(20, 20, "yellow1"));
@@ -32,7 +35,7 @@ void BuildCounters(Tables& tables) {
     const rt::Value& fade = tables["OWGameCounterAnimator"];
     tables.Put("OWGameScoreF", DigitCounter(tables["OWGameScoreElement"], 9, 20, 20, fade, 17, 30));
     tables.Put("OWGameScoreFO", DigitCounter(tables["OWGameScoreElementO"], 9, 20, 20, fade, 112, 20));
-    tables.Put("OWGameLevelF", DigitCounter(tables["OWGameLevelElement"], 3, 20, 20, fade, 28, 20));
+    tables.Put("OWGameLevelF", DigitCounter(tables["OWGameLevelElement"], 3, 20, 20, fade, LEVEL_BOX_W, 20));
     tables.Put("OWGameTimeF", DigitCounter(tables["OWGameTimeElement"], 1, 27, 30, nullptr, 27, 30));
     tables.Put("OWGameLoadLevel", DigitCounter(tables["OWGameLoadLevelElement"], 2, 40, 50, fade, 100, 50));
     tables.Put("OGNumberCounter", DigitCounter(tables["OGNumberCounterElement"], 2, 26, 28, fade, 52, 28));

@@ -103,6 +103,28 @@ protected:
         return {holder.prX() + art.prX(), holder.prY() + art.prY(), art.prWidth(), art.prHeight()};
     }
 
+    // The first and last stage columns within the band in which a pixel stands out from the stage's
+    // colour: strokes and the glow close to them, not the faint edge of a glow.
+    static std::pair<int, int> InkColumns(const rt::BitmapData& frame, const rt::Rectangle& band) {
+        auto differs = [](std::uint32_t pixel) {
+            const std::uint32_t stage = 0x1B2838;
+            for (int shift : {0, 8, 16})
+                if (std::abs(int(pixel >> shift & 0xFF) - int(stage >> shift & 0xFF)) > INK_CONTRAST) return true;
+            return false;
+        };
+        int first = frame.width(), last = -1;
+        for (int x = std::max(0, int(band.left())); x < std::min(frame.width(), int(band.right())); ++x)
+            for (int y = std::max(0, int(band.top())); y < std::min(frame.height(), int(band.bottom())); ++y)
+                if (differs(frame.getPixel(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        return {first, last};
+    }
+    static constexpr int INK_CONTRAST = 64;
+    // The clear gap between a caption and its number, in design units.
+    static constexpr double MIN_GAP = 8;
+
     // The level with the most numbers, whose grid is the densest.
     static const rt::Value& Items() {
         const rt::Value& levels = OEmbedsLevels::LEVELS();
@@ -174,6 +196,39 @@ TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
     ghost->Free();
     numbers->Free();
     timer->Free();
+}
+
+// A level number of up to three digits stands apart from its caption "strLevel1" by a clear gap and
+// stays inside the column.
+TEST_P(RightColumn, ALevelNumberOfUpToThreeDigitsKeepsClearOfItsCaption) {
+    SwitchToOnly(GetParam());
+    const double align = (WIDTH / OGlobal::Scale() - 800) / 2;
+    auto column = Build(UI::OWGame);
+    for (const auto& child : column->children()) dynamic_cast<IDisplayObject&>(*child).Move(align, 0);
+    layer->addChild(column);
+    auto& caption = *column->Field("iLevel");
+    auto counter = std::dynamic_pointer_cast<OCounter>(column->Field("iLevelCounter"));
+    counter->prAnimationEnabled(false);
+    // The stage columns in which one of the two shows strokes, the other one hidden.
+    auto inkOf = [&](rt::DisplayObject& shown, rt::DisplayObject& hidden) {
+        OIObject::SetDisplayVisible(shown, true);
+        OIObject::SetDisplayVisible(hidden, false);
+        Frames(2);
+        const rt::Rectangle band = shown.getBounds(&host->stage());
+        return InkColumns(host->frame(), band);
+    };
+    for (int level : {1, 12, 100, 999}) {
+        SCOPED_TRACE(level);
+        counter->prValue(level);
+        const auto [captionFirst, captionLast] = inkOf(caption, *counter);
+        const auto [numberFirst, numberLast] = inkOf(*counter, caption);
+        ASSERT_LT(captionFirst, captionLast);
+        ASSERT_LT(numberFirst, numberLast);
+        EXPECT_GE(numberFirst - captionLast, MIN_GAP * OGlobal::Scale());
+        EXPECT_LE(numberLast, (790 + align) * OGlobal::Scale() + layer->x()) << "within the column";
+    }
+    OIObject::SetDisplayVisible(caption, true);
+    Snapshot(std::string("right-column-level-999-") + GetParam().id);
 }
 
 // In every level's grid each number, two digits too, is drawn within its square, so that neighbours
