@@ -8,13 +8,18 @@
 #include "engine/interface/OInterface.h"
 #include "engine/multipleer/IMultiplayer.h"
 #include "engine/utils/SStrings.h"
+#include "main/objects/utils/OUtils.h"
 #include "rt/Clock.h"
+#include "rt/Fonts.h"
 #include "rt/UrlOpener.h"
 
 namespace {
 
 // Cells of the info panel's text rows.
 constexpr std::size_t CELL_SIZE = 2, CELL_COLOUR = 3, CELL_TEXT = 4, CELL_Y = 6;
+// The widest opponent's name: centred in its row, 100 units from the panel's left, it ends inside the
+// ghost panel's frame, whose inner edge lies 77 units right of that centre, its glow included.
+constexpr double OPPONENT_NAME_W = 144;
 
 // A message: texts only, so it merely hands its controls' presses on.
 class OInfoObject : public OIObject {
@@ -67,7 +72,9 @@ void OWInfoPanel::State(int state) {
             StartTurn(0);
             break;
         case stOpponent:
-            SetCell(UI::OWInfoPPlayer, 0, CELL_TEXT, iOpponent);
+            SetCell(UI::OWInfoPPlayer, 0, CELL_TEXT,
+                    OUtils::StringToTarget(rt::Fonts::DEFAULT_FAMILY, UI::OWInfoPPlayer[0][CELL_SIZE].toNumber(),
+                                           iOpponent, std::nullopt, OPPONENT_NAME_W));
             ShowMessage(UI::OWInfoPPlayer);
             break;
         case stCompleteLevel:

@@ -6,7 +6,8 @@
 //   stConnect       the prompt to connect to the Internet, in the next hue every turn
 //   stUserNotFound  the players online, then every turn another player's place and rating from the
 //                   rating server, and every fifth turn the players online again
-//   stOpponent      the opponent's name
+//   stOpponent      the opponent's name, cut short with "..." where it would reach past the ghost
+//                   panel's frame
 //   stCompleteLevel, stFailedLevel   the opponent's result with its score
 //
 // A turn lasts 30000 ms of the platform clock. A press on the panel opens one of the portal's pages by

@@ -141,6 +141,14 @@ TEST_F(InfoPanel, TheOpponentsNameAndResult) {
     }
 }
 
+TEST_F(InfoPanel, AnOpponentsNameTooWideForTheGhostPanelIsCutShort) {
+    panel->prOpponent("Maximilian The Great");
+    panel->State(OWInfoPanel::stOpponent);
+    const std::string shown = UI::OWInfoPPlayer[0][4].toString();
+    ASSERT_TRUE(shown.ends_with("..."));
+    EXPECT_TRUE(std::string_view("Maximilian The Great").starts_with(shown.substr(0, shown.size() - 3)));
+}
+
 TEST_F(InfoPanel, APressOpensThePortalPageOfTheTurn) {
     panel->State(OWInfoPanel::stConnect);
     const std::string pages[] = {UI::strConnect1URL, UI::strConnect2URL, UI::strConnect3URL,

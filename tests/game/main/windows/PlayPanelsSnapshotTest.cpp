@@ -231,6 +231,38 @@ TEST_P(RightColumn, ALevelNumberOfUpToThreeDigitsKeepsClearOfItsCaption) {
     Snapshot(std::string("right-column-level-999-") + GetParam().id);
 }
 
+// The opponent's name stands inside the ghost panel's frame, however long: a long name is cut short.
+TEST_P(RightColumn, TheOpponentsNameStaysInsideTheGhostPanelsFrame) {
+    SwitchToOnly(GetParam());
+    const double align = (WIDTH / OGlobal::Scale() - 800) / 2;
+    auto info = New<OWInfoPanel>();
+    info->Pos(600 + align, 80);
+    layer->addChild(info);
+    auto ghost = std::make_shared<OMPGame>(Items());
+    ghost->Pos(601 + align, 105 + UI::upOWGame);
+    layer->addChild(ghost);
+    // The ring's inner edges in stage pixels.
+    const auto& ring = *ghost->getChildAt(0);
+    const rt::Rectangle outline = Outline(ring, *ghost);
+    const double ringWidth = 4, scale = OGlobal::Scale();
+    const double inside = (outline.left() + ringWidth) * scale + layer->x();
+    const double insideEnd = (outline.right() - ringWidth) * scale + layer->x();
+    for (const char* name : {"Al", "Bartholomew", "WWWWWWWWWWW", "Maximilian The Great"}) {
+        SCOPED_TRACE(name);
+        info->prOpponent(name);
+        info->State(OWInfoPanel::stOpponent);
+        ghost->setVisible(false);
+        Frames(60);
+        const auto [first, last] = InkColumns(host->frame(), info->Message()->getBounds(&host->stage()));
+        ASSERT_LT(first, last);
+        EXPECT_GT(first, inside);
+        EXPECT_LT(last, insideEnd);
+        ghost->setVisible(true);
+    }
+    Snapshot(std::string("right-column-long-opponent-") + GetParam().id);
+    ghost->Free();
+}
+
 // In every level's grid each number, two digits too, is drawn within its square, so that neighbours
 // stand apart by the grid's spare step.
 TEST_F(PlayPanelsSnapshot, EveryPanelNumberIsDrawnWithinItsSquare) {
