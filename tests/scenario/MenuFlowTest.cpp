@@ -232,11 +232,10 @@ TEST_F(MenuFlow, TheInstructionsAlternateTheirTwoPagesUntilClosed) {
 TEST_F(MenuFlow, AGlobalTopOfTwoThatMissesThePlayerShowsThePlayerOnTheFifthLine) {
     AtMenu();
     UI::iGAME->AddScore(4321);
-    auto rating = std::make_shared<RatingWithTop>();
+    auto rating = ConnectedRating();
     rating->top =
         rt::Value::array({rt::Value::object({{"iName", "ZED"}, {"iScore", "90000"}, {"iMe", "0"}}),
                           rt::Value::object({{"iName", "YVES"}, {"iScore", "80000"}, {"iMe", "0"}})});
-    UI::iMP = rating;
     TapImage(Current<OWMenu>()->iHighScores);
     auto scores = Current<OWHighScores>();
     ASSERT_TRUE(scores);
@@ -284,8 +283,7 @@ TEST_F(MenuFlow, ClearingThePersonalPageEmptiesOnlyThePersonalTable) {
 
 TEST_F(MenuFlow, ThePlayersOnlineShowWhileThereAreAny) {
     AtMenu();
-    auto rating = std::make_shared<RatingWithTop>();
-    UI::iMP = rating;
+    auto rating = ConnectedRating();
     auto menu = Current<OWMenu>();
     for (int online : {1234, 1'500'000, 0}) {
         SCOPED_TRACE(online);

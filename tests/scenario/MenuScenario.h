@@ -17,31 +17,6 @@
 #include "rt/Keyboard.h"
 #include "rt/TimerQueue.h"
 
-// A rating client that reports players online and holds a global top; it sends nothing.
-class RatingWithTop final : public IMultiplayer {
-public:
-    int usersCount = 0;
-    rt::Value top;  // null: none has arrived
-
-    std::optional<std::string> prError() const override { return std::nullopt; }
-    int prErrorsCount() const override { return 0; }
-    int prUsersCount() const override { return usersCount; }
-    rt::Value prGameParams() const override { return nullptr; }
-    void prGameParams(const rt::Value&) override {}
-    std::optional<std::string> prOpponentTurn() const override { return std::nullopt; }
-    void ClearOpponentTurn(bool) override {}
-    int State() const override { return OMultiplayerConst::stInZone; }
-    void State(int) override {}
-    void Init(const std::string&, const std::string&) override {}
-    void Free() override {}
-    void Turn(const rt::Value&) override {}
-    void ChatMessage(const rt::Value&) override {}
-    bool isConnected() const override { return true; }
-    void disconnect() override {}
-    void OnEnterFrame() override {}
-    rt::Value GetGlobalTop() const override { return top; }
-};
-
 class MenuScenario : public ShellScenario {
 protected:
     void TearDown() override {
@@ -65,6 +40,14 @@ protected:
 
     void Follow(const std::shared_ptr<OWindow>& window) {
         if (window) opened_.push_back(window);
+    }
+
+    // A rating client in its zone in place of the shell's, for the test to give players and a top.
+    static std::shared_ptr<FakeRating> ConnectedRating() {
+        auto rating = std::make_shared<FakeRating>();
+        rating->state = OMultiplayerConst::stInZone;
+        UI::iMP = rating;
+        return rating;
     }
 
     // Enough frames for any fade of the dialogs and buttons to end.

@@ -27,7 +27,6 @@
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/ONativeAlert.h"
-#include "engine/multipleer/IMultiplayer.h"
 #include "engine/multipleer/OMultiplayerConst.h"
 #include "main/util/SConfig.h"
 #include "rt/Amf3.h"
@@ -42,6 +41,7 @@
 #include "rt/SoundMixer.h"
 #include "rt/System.h"
 #include "rt/Trace.h"
+#include "FakeRating.h"
 #include "support/ProgramStatics.h"
 #include "support/TempRoots.h"
 
@@ -63,35 +63,6 @@ protected:
                       (OSupportSystem::autoShowMoreGames ? " auto" : "") +
                       (UI::iGAME->GetCustomData("app_counter").isNull() ? "" : " counted"));
     }
-};
-
-// A rating client that keeps its state and the players it was started with, and sends nothing.
-class SpyRating final : public IMultiplayer {
-public:
-    std::vector<std::string> started;  // "name/code" of each Init
-    int state = OMultiplayerConst::stNone;
-    int errors = 0;
-
-    std::optional<std::string> prError() const override { return std::nullopt; }
-    int prErrorsCount() const override { return errors; }
-    int prUsersCount() const override { return 0; }
-    rt::Value prGameParams() const override { return nullptr; }
-    void prGameParams(const rt::Value&) override {}
-    std::optional<std::string> prOpponentTurn() const override { return std::nullopt; }
-    void ClearOpponentTurn(bool) override {}
-    int State() const override { return state; }
-    void State(int newState) override { state = newState; }
-    void Init(const std::string& name, const std::string& code) override {
-        started.push_back(name + "/" + code);
-        state = OMultiplayerConst::stConnection;
-    }
-    void Free() override {}
-    void Turn(const rt::Value&) override {}
-    void ChatMessage(const rt::Value&) override {}
-    bool isConnected() const override { return true; }
-    void disconnect() override {}
-    void OnEnterFrame() override {}
-    rt::Value GetGlobalTop() const override { return nullptr; }
 };
 
 class ShellScenario : public TempRoots {
@@ -152,7 +123,7 @@ protected:
             // The rating client is replaced by a spy as soon as the main application is made.
             preloader_->addEventListener(rt::Event::ADDED, [this](rt::Event& event) {
                 if (!dynamic_cast<Zorbinth*>(event.target()) || rating_) return;
-                rating_ = std::make_shared<SpyRating>();
+                rating_ = std::make_shared<FakeRating>();
                 UI::iMP = rating_;
             });
             application.stage().setColor(0x1B2838);  // as the program's
@@ -191,7 +162,7 @@ protected:
     // Every address and message box of a run goes to these, never to the desktop.
     rt::FakeUrlOpener* opener_ = nullptr;
     rt::FakeMessageBox* messageBox_ = nullptr;
-    std::shared_ptr<SpyRating> rating_;
+    std::shared_ptr<FakeRating> rating_;
 
 private:
     std::map<int, Zorbinth::WindowPlug> savedWindows_;
