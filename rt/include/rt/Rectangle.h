@@ -22,6 +22,10 @@ struct Rectangle {
     // Half-open: the left and top edges belong to the rectangle, the right and bottom ones do not.
     bool contains(double px, double py) const { return px >= x && px < right() && py >= y && py < bottom(); }
     bool contains(Point p) const { return contains(p.x, p.y); }
+    // Whether every point of a non-empty rectangle lies inside this one.
+    bool containsRect(const Rectangle& other) const {
+        return !other.isEmpty() && other.x >= x && other.y >= y && other.right() <= right() && other.bottom() <= bottom();
+    }
 
     Rectangle intersection(const Rectangle& other) const;
     Rectangle unionWith(const Rectangle& other) const;

@@ -36,12 +36,6 @@ Matrix snapped(Matrix m, PixelSnapping snapping) {
     return m;
 }
 
-Rectangle opaquePixels(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m) {
-    const auto& data = bitmap.bitmapData();
-    if (!data || data->empty() || !drawable(m) || !axisAligned(m) || !cache.opaque(*data)) return {};
-    return filledPixels(snapped(m, bitmap.pixelSnapping()), data->width(), data->height());
-}
-
 void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, const Matrix& m, bool smooth,
                   double alpha) {
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(surface);
@@ -90,23 +84,43 @@ std::optional<PreparedBitmap> prepare(SurfaceCache& cache, const BitmapData& dat
     return prepared;
 }
 
+// What a prepared bitmap is painted as: a surface of a size through a matrix.
+struct SurfacePaint {
+    cairo_surface_t* surface;
+    int width, height;
+    Matrix m;
+    bool smooth;
+};
+
+SurfacePaint paintOf(const PreparedBitmap& prepared, const BitmapData& data, bool smooth) {
+    if (const auto& copy = prepared.copy) {
+        // Drawn where the copy's own translation puts it, moved by whole pixels since.
+        const Matrix& at = prepared.m;
+        Matrix placed = Matrix::translation(copy->x + std::round(at.tx - copy->tx), copy->y + std::round(at.ty - copy->ty));
+        return {copy->surface, cairo_image_surface_get_width(copy->surface), cairo_image_surface_get_height(copy->surface),
+                placed, false};
+    }
+    return {prepared.source, data.width(), data.height(), prepared.m, smooth};
+}
+
 }  // namespace
+
+Rectangle opaquePixels(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m) {
+    const auto& data = bitmap.bitmapData();
+    if (!data || data->empty() || !drawable(m) || !axisAligned(m) || !cache.opaque(*data)) return {};
+    auto prepared = prepare(cache, *data, m, {}, bitmap.smoothing(), bitmap.pixelSnapping());
+    if (!prepared) return {};
+    SurfacePaint paint = paintOf(*prepared, *data, bitmap.smoothing());
+    return filledPixels(paint.m, paint.width, paint.height);
+}
 
 void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix m, const ColorTransform& color,
                      bool smooth, PixelSnapping snapping) {
     auto prepared = prepare(context.cache, data, m, color, smooth, snapping);
     if (!prepared) return;
-    double alpha = compositeAlpha(color);
-    if (const auto& copy = prepared->copy) {
-        // Drawn where the copy's own translation puts it, moved by whole pixels since.
-        const Matrix& at = prepared->m;
-        Matrix placed = Matrix::translation(copy->x + std::round(at.tx - copy->tx), copy->y + std::round(at.ty - copy->ty));
-        paintSurface(context.cr, copy->surface, cairo_image_surface_get_width(copy->surface),
-                     cairo_image_surface_get_height(copy->surface), placed, false, alpha);
-        ++context.stats.scaledCacheHits;
-        return;
-    }
-    paintSurface(context.cr, prepared->source, data.width(), data.height(), prepared->m, smooth, alpha);
+    if (prepared->copy) ++context.stats.scaledCacheHits;
+    SurfacePaint paint = paintOf(*prepared, data, smooth);
+    paintSurface(context.cr, paint.surface, paint.width, paint.height, paint.m, paint.smooth, compositeAlpha(color));
 }
 
 BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const Matrix& m, const ColorTransform& color,

@@ -27,8 +27,8 @@ BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const
 // The bitmap's matrix after pixel snapping.
 Matrix snapped(Matrix m, PixelSnapping snapping);
 
-// The device pixels that drawing the bitmap through m fills with opaque pixels; empty when it is not
-// opaque or not axis-aligned.
+// The device pixels that drawing the bitmap through m in its own colours fills with opaque pixels (from
+// the scaled copy where it is drawn from one); empty when it is not opaque or not axis-aligned.
 Rectangle opaquePixels(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& m);
 
 // A surface showing a width x height bitmap (at any resolution) drawn through m, clipped to its rectangle.

@@ -6,6 +6,7 @@
 
 #include "rt/ColorTransform.h"
 #include "rt/Matrix.h"
+#include "rt/Rectangle.h"
 
 namespace rt {
 
@@ -21,6 +22,11 @@ inline void setMatrix(cairo_t* cr, const Matrix& m) {
 }
 
 // A matrix Cairo accepts: finite and invertible.
+inline void clipTo(cairo_t* cr, const Rectangle& r) {
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    cairo_clip(cr);
+}
+
 inline bool drawable(const Matrix& m) { return m.isFinite() && m.determinant() != 0; }
 
 // The alpha a colour transform leaves of an opaque pixel, 0..1.

@@ -120,7 +120,10 @@ void Walk::child(const DisplayObject& object, const Scope& parent, Inside& insid
 
 Rectangle Walk::content(const DisplayObject& object, const Scope& scope, Inside& inside) {
     Rectangle drawn;
-    Rectangle area = pixelBounds(scope.m.transformBounds(object.ownBounds(true)), 2).intersection(scope.clip);
+    // An empty Graphics or bitmap draws nothing: it has no place, not one at its origin.
+    Rectangle own = object.ownBounds(true);
+    bool nothingDrawn = own.isEmpty() && (object.drawing() || object.asBitmap());
+    Rectangle area = nothingDrawn ? Rectangle{} : pixelBounds(scope.m.transformBounds(own), 2).intersection(scope.clip);
     if (!area.isEmpty()) {
         bool whole = false;
         if (std::uint64_t digest = ownDrawing(object, scope, whole)) {

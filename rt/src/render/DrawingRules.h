@@ -26,6 +26,22 @@ inline bool leftOut(const DisplayObject& object, const ColorTransform& color) {
     return drawsNothing(color) && object.blendMode() != BlendMode::Alpha;
 }
 
+// Whether the object's pixels reach its parent as they are: opaque, in its own colours, with no blend,
+// mask or filter.
+inline bool drawnAsItIs(const DisplayObject& object) {
+    return object.alpha() >= 1 && object.colorTransform().isIdentity() && object.blendMode() == BlendMode::Normal &&
+           !object.mask() && object.filters().empty();
+}
+
+// The whole device pixels inside an object's scroll rectangle, drawn through m (the object's matrix to
+// the device): on its edges the object draws only in part. Empty when m turns it.
+inline Rectangle innerScrollPixels(const DisplayObject& object, const Matrix& m) {
+    if (!object.scrollRect() || m.b != 0 || m.c != 0) return {};
+    Rectangle clip = m.transformBounds(*object.scrollRect());
+    return Rectangle::fromEdges(std::ceil(clip.left()), std::ceil(clip.top()), std::floor(clip.right()),
+                                std::floor(clip.bottom()));
+}
+
 // Whether the object is drawn as a group first: its blend, mask or filters act on it as a whole.
 inline bool drawnAsGroup(const DisplayObject& object) {
     return object.blendMode() != BlendMode::Normal || object.mask() || (!object.filters().empty() && filterSupport());

@@ -153,6 +153,34 @@ void Renderer::drawAreas(const Stage& stage, cairo_surface_t* frame, const std::
     cache_->endFrame();
 }
 
+namespace {
+
+// The parts of an area outside a rectangle inside it: the rows above and below it, whole, and the
+// columns beside it.
+std::vector<Rectangle> around(const Rectangle& area, const Rectangle& hole) {
+    std::vector<Rectangle> parts{Rectangle::fromEdges(area.left(), area.top(), area.right(), hole.top()),
+                                 Rectangle::fromEdges(area.left(), hole.bottom(), area.right(), area.bottom()),
+                                 Rectangle::fromEdges(area.left(), hole.top(), hole.left(), hole.bottom()),
+                                 Rectangle::fromEdges(hole.right(), hole.top(), area.right(), hole.bottom())};
+    std::erase_if(parts, [](const Rectangle& r) { return r.isEmpty(); });
+    return parts;
+}
+
+// Fills the area but the hole inside it with the stage's colour.
+void fillBare(cairo_t* cr, const Stage& stage, const Rectangle& area, const Rectangle& hole) {
+    if (hole == area) return;
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    setSourceColor(cr, stage.color(), 1, {});
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+    if (!hole.isEmpty()) cairo_rectangle(cr, hole.x, hole.y, hole.width, hole.height);
+    cairo_fill(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+}
+
+}  // namespace
+
 // Draws a rectangle within a band of rows through a surface of its own over the band's pixels.
 void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rectangle& rows, const Rectangle& clip,
                           Stats& stats) {
@@ -163,20 +191,15 @@ void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rect
                                                                    int(rows.height), stride);
     cairo_surface_set_device_offset(surface, 0, -top);
     cairo_t* cr = cairo_create(surface);
-    cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
-    cairo_clip(cr);
+    clipTo(cr, clip);
     TreePainter painter({cr, *cache_, stats, &tracker_->extents()}, stage, {});
-    // The stage's colour where no opaque picture lies at the bottom.
-    Rectangle covered = painter.opaqueBottom(clip);
-    if (covered != clip) {
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        setSourceColor(cr, stage.color(), 1, {});
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_rectangle(cr, clip.x, clip.y, clip.width, clip.height);
-        if (!covered.isEmpty()) cairo_rectangle(cr, covered.x, covered.y, covered.width, covered.height);
-        cairo_fill(cr);
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    // The stage's colour where nothing opaque lies over it: around an opaque bitmap that covers most
+    // of the rectangle, or else where no opaque picture lies at the bottom.
+    Rectangle covered = painter.startAtCover(clip);
+    if (covered.isEmpty()) {
+        fillBare(cr, stage, clip, painter.opaqueBottom(clip));
+    } else {
+        for (const Rectangle& part : around(clip, covered)) fillBare(cr, stage, part, {});
     }
     painter.drawRoot({});
     cairo_destroy(cr);

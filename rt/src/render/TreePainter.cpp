@@ -39,21 +39,85 @@ Rectangle TreePainter::opaqueBottom(const Rectangle& area) const {
         });
         if (first == container->children().end()) return {};
         const DisplayObject& child = **first;
-        bool plain = child.alpha() >= 1 && child.colorTransform().isIdentity() && child.blendMode() == BlendMode::Normal &&
-                     !child.mask() && child.filters().empty();
-        if (!plain) return {};
+        if (!drawnAsItIs(child)) return {};
         m = child.localToParentMatrix().concatenated(m);
         // Outside a scroll rectangle the child draws nothing, and on its edges only in part.
-        if (const auto& scroll = child.scrollRect()) {
-            if (m.b != 0 || m.c != 0) return {};
-            Rectangle clip = m.transformBounds(*scroll);
-            covered = covered.intersection(Rectangle::fromEdges(std::ceil(clip.left()), std::ceil(clip.top()),
-                                                                std::floor(clip.right()), std::floor(clip.bottom())));
-        }
+        if (child.scrollRect()) covered = covered.intersection(innerScrollPixels(child, m));
         node = &child;
     }
     auto* bitmap = node->asBitmap();
     return bitmap ? covered.intersection(opaquePixels(context_.cache, *bitmap, m)) : Rectangle{};
+}
+
+Rectangle TreePainter::startAtCover(const Rectangle& area) {
+    cover_ = nullptr;
+    coverPath_.clear();
+    coverReached_ = false;
+    area_ = area;
+    covered_ = {};
+    findCover(root_, rootToDevice_, area, covered_);
+    return covered_;
+}
+
+namespace {
+
+// Whether a part of the area is most of it: worth a pass of its own.
+bool mostOf(const Rectangle& part, const Rectangle& area) {
+    Rectangle inside = part.intersection(area);
+    return !inside.isEmpty() && 2 * inside.width * inside.height >= area.width * area.height;
+}
+
+}  // namespace
+
+// Searches the subtree from the top of its drawing order down; on the way in, the containers are kept
+// as the path to the cover. `area` is what the subtree may still cover, cut by scroll rectangles.
+bool TreePainter::findCover(const DisplayObject& object, const Matrix& m, const Rectangle& area, Rectangle& covered) {
+    if (auto* bitmap = object.asBitmap()) {
+        Rectangle opaque = opaquePixels(context_.cache, *bitmap, m);
+        if (!mostOf(opaque, area)) return false;
+        cover_ = &object;
+        covered = opaque.intersection(area);
+        return true;
+    }
+    auto* container = object.asContainer();
+    if (!container) return false;
+    coverPath_.push_back(&object);
+    for (auto it = container->children().rbegin(); it != container->children().rend(); ++it) {
+        const DisplayObject& child = **it;
+        if (!child.visible() || child.maskedObject() || !drawnAsItIs(child)) continue;
+        if (const auto* extents = context_.extents) {
+            auto drawn = extents->find(&child);
+            if (drawn == extents->end() || !mostOf(drawn->second, area)) continue;
+        }
+        Matrix childToDevice = child.localToParentMatrix().concatenated(m);
+        Rectangle inside = child.scrollRect() ? area.intersection(innerScrollPixels(child, childToDevice)) : area;
+        if (findCover(child, childToDevice, inside, covered)) return true;
+    }
+    coverPath_.pop_back();
+    return false;
+}
+
+// Whether the pass, not yet at its cover, passes over the object: it lies under the cover. The
+// containers on the way to the cover are entered.
+bool TreePainter::underCover(const DisplayObject& object) {
+    if (!coverPending()) return false;
+    if (&object == cover_) {
+        coverReached_ = true;
+        return false;
+    }
+    return !onCoverPath(object) && drawnWithinCover(object);
+}
+
+bool TreePainter::onCoverPath(const DisplayObject& object) const {
+    return std::find(coverPath_.begin(), coverPath_.end(), &object) != coverPath_.end();
+}
+
+// Whether all that the object and its subtree draw in the area lies under the cover.
+bool TreePainter::drawnWithinCover(const DisplayObject& object) const {
+    auto drawn = context_.extents->find(&object);
+    if (drawn == context_.extents->end()) return true;
+    Rectangle inside = drawn->second.intersection(area_);
+    return inside.isEmpty() || covered_.containsRect(inside);
 }
 
 // Plain leaves (bitmaps, shapes) lying wholly outside the clip, which a band of the frame often is.
@@ -70,6 +134,7 @@ Rectangle TreePainter::clipExtents() const {
 }
 
 void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor) {
+    if (underCover(object)) return;
     ColorTransform color = parentColor.concatenated(ownColor(object));
     if (leftOut(object, color)) return;
     Matrix m = object.localToParentMatrix().concatenated(parentToDevice);
@@ -97,6 +162,10 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
 }
 
 void TreePainter::drawContent(const DisplayObject& object, const Matrix& m, const ColorTransform& color) {
+    if (coverPending() && onCoverPath(object) && drawnWithinCover(object)) {
+        drawChildren(object, m, color);  // a container on the way to the cover: its drawing lies under it
+        return;
+    }
     if (auto* graphics = object.drawing()) {
         paintGraphics(context_, *graphics, m, color);
     } else if (auto* bitmap = object.asBitmap()) {

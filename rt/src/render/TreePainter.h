@@ -1,5 +1,7 @@
 #pragma once
 // One pass over a display tree onto a Cairo context in device space.
+#include <vector>
+
 #include "render/PaintContext.h"
 #include "rt/DisplayObject.h"
 
@@ -18,7 +20,17 @@ public:
     // containers on the way draw nothing; scroll rectangles on it cut the part.
     Rectangle opaqueBottom(const Rectangle& area) const;
 
+    // Looks for the topmost opaque bitmap that covers most of the area (device pixels) with its own
+    // pixels, and returns the part of the area it covers (empty when there is none). The pass then
+    // passes over what is drawn before the bitmap and lies wholly under that part.
+    Rectangle startAtCover(const Rectangle& area);
+
 private:
+    bool findCover(const DisplayObject& object, const Matrix& m, const Rectangle& area, Rectangle& covered);
+    bool coverPending() const { return cover_ && !coverReached_; }
+    bool underCover(const DisplayObject& object);
+    bool onCoverPath(const DisplayObject& object) const;
+    bool drawnWithinCover(const DisplayObject& object) const;
     bool outsideClip(const DisplayObject& object, const Matrix& m) const;
     Rectangle clipExtents() const;
     void drawObject(const DisplayObject& object, const Matrix& parentToDevice, const ColorTransform& parentColor);
@@ -33,6 +45,12 @@ private:
     PaintContext context_;
     const DisplayObject& root_;
     Matrix rootToDevice_;
+    // The cover, the containers on the way to it from the root, whether the pass has come to it, the
+    // area it was looked for in and the part of it that it covers.
+    const DisplayObject* cover_ = nullptr;
+    std::vector<const DisplayObject*> coverPath_;
+    bool coverReached_ = false;
+    Rectangle area_, covered_;
 };
 
 }  // namespace rt

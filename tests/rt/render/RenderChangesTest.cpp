@@ -192,6 +192,20 @@ TEST_F(RenderChangesFixture, AMoveRedrawsOnlyTheOldAndTheNewPlace) {
     expectColor(12, 15, 0xFFFFFF, 0);
 }
 
+TEST_F(RenderChangesFixture, AContainerWithAnEmptyGraphicsHasNoPlaceOfItsOwn) {
+    auto holder = std::make_shared<Sprite>();
+    holder->graphics().clear();  // a Graphics made, and nothing drawn in it
+    holder->addChild(filledRect(0, 0, 10, 10, 0xFF0000));
+    place(*holder, 60, 60);
+    stage->addChild(holder);
+    renderChanges();
+    place(*holder, 70, 60);
+    auto drawn = renderChanges();
+    ASSERT_FALSE(drawn.empty());
+    for (const auto& area : drawn) EXPECT_GE(area.x, 50) << area.x << "," << area.y;
+    expectColor(75, 65, 0xFF0000, 0);
+}
+
 TEST_F(RenderChangesFixture, AnotherFrameOrAFrameWrittenToIsDrawnWhole) {
     stage->addChild(filledRect(10, 10, 20, 20, 0xFF0000));
     renderChanges();
