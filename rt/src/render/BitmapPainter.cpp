@@ -61,11 +61,12 @@ void paintSurface(cairo_t* cr, cairo_surface_t* surface, int width, int height, 
 
 namespace {
 
-// A bitmap ready to draw: its snapped matrix, the source surface and, while the scale stays the same,
-// the copy scaled once.
+// A bitmap ready to draw: its snapped matrix, the source surface, whether it is smoothed and, while
+// the scale stays the same, the copy scaled once.
 struct PreparedBitmap {
     Matrix m;
     cairo_surface_t* source;
+    bool smooth;
     std::optional<SurfaceCache::Scaled> copy;
 };
 
@@ -76,10 +77,14 @@ std::optional<PreparedBitmap> prepare(SurfaceCache& cache, const BitmapData& dat
     int level = levelFor(m, smooth);
     cairo_surface_t* source = cache.source(data, level, color);
     if (!source) return std::nullopt;
-    PreparedBitmap prepared{m, source, std::nullopt};
+    PreparedBitmap prepared{m, source, smooth, std::nullopt};
     if (steadyScaleWorthCaching(m)) {
         auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, data.width(), data.height(), m, smooth, 1); };
-        prepared.copy = cache.scaled(data, level, color, m, smooth, paintScaled);
+        auto lookup = cache.scaled(data, level, color, m, smooth, paintScaled);
+        prepared.copy = lookup.copy;
+        // While it is zoomed, a bitmap is drawn unsmoothed, three times as fast; the smoothed copy
+        // follows as soon as its scale holds for a frame.
+        if (lookup.rescaling) prepared.smooth = false;
     }
     return prepared;
 }
@@ -92,7 +97,7 @@ struct SurfacePaint {
     bool smooth;
 };
 
-SurfacePaint paintOf(const PreparedBitmap& prepared, const BitmapData& data, bool smooth) {
+SurfacePaint paintOf(const PreparedBitmap& prepared, const BitmapData& data) {
     if (const auto& copy = prepared.copy) {
         // Drawn where the copy's own translation puts it, moved by whole pixels since.
         const Matrix& at = prepared.m;
@@ -100,7 +105,7 @@ SurfacePaint paintOf(const PreparedBitmap& prepared, const BitmapData& data, boo
         return {copy->surface, cairo_image_surface_get_width(copy->surface), cairo_image_surface_get_height(copy->surface),
                 placed, false};
     }
-    return {prepared.source, data.width(), data.height(), prepared.m, smooth};
+    return {prepared.source, data.width(), data.height(), prepared.m, prepared.smooth};
 }
 
 }  // namespace
@@ -110,7 +115,7 @@ Rectangle opaquePixels(SurfaceCache& cache, const Bitmap& bitmap, const Matrix& 
     if (!data || data->empty() || !drawable(m) || !axisAligned(m) || !cache.opaque(*data)) return {};
     auto prepared = prepare(cache, *data, m, {}, bitmap.smoothing(), bitmap.pixelSnapping());
     if (!prepared) return {};
-    SurfacePaint paint = paintOf(*prepared, *data, bitmap.smoothing());
+    SurfacePaint paint = paintOf(*prepared, *data);
     return filledPixels(paint.m, paint.width, paint.height);
 }
 
@@ -119,7 +124,7 @@ void paintBitmapData(const PaintContext& context, const BitmapData& data, Matrix
     auto prepared = prepare(context.cache, data, m, color, smooth, snapping);
     if (!prepared) return;
     if (prepared->copy) ++context.stats.scaledCacheHits;
-    SurfacePaint paint = paintOf(*prepared, data, smooth);
+    SurfacePaint paint = paintOf(*prepared, data);
     paintSurface(context.cr, paint.surface, paint.width, paint.height, paint.m, paint.smooth, compositeAlpha(color));
 }
 

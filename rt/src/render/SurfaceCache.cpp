@@ -140,6 +140,15 @@ bool SurfaceCache::seenLastFrame(const ScaledKey& key) {
     return seen;
 }
 
+// The same pixels (at any halving) asked for in the previous frame at another scale.
+bool SurfaceCache::otherScaleSeenLastFrame(const ScaledKey& key) const {
+    return std::any_of(sightings_.begin(), sightings_.end(), [&](const Sighting& s) {
+        const DerivedKey& seen = s.key.source;
+        return s.frame + 1 == frame_ && seen.id == key.source.id && seen.version == key.source.version &&
+               seen.color == key.source.color && s.key.smooth == key.smooth && (s.key.a != key.a || s.key.d != key.d);
+    });
+}
+
 SurfaceCache::Scaled SurfaceCache::storeScaled(const ScaledKey& key, SurfaceHandle surface, Scaled placement) {
     placement.surface = surface.get();
     scaled_.push_back({key, std::move(surface), placement, frame_});

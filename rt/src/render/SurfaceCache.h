@@ -48,11 +48,17 @@ public:
         double tx, ty;
     };
     // The copy for this bitmap, level, colour and scale: made when the same scale was asked for in
-    // the previous frame too, null otherwise (the caller then draws directly). `paint` draws the
-    // source through the matrix onto a context whose origin is the copy's corner.
+    // the previous frame too, none otherwise (the caller then draws directly). `paint` draws the
+    // source through the matrix onto a context whose origin is the copy's corner. Without a copy,
+    // `rescaling` tells whether the bitmap was asked for at another scale in the previous frame:
+    // it is being zoomed.
+    struct ScaledLookup {
+        std::optional<Scaled> copy;
+        bool rescaling = false;
+    };
     template <class Paint>
-    std::optional<Scaled> scaled(const BitmapData& bitmap, int level, const ColorTransform& color, const Matrix& m,
-                         bool smooth, Paint paint);
+    ScaledLookup scaled(const BitmapData& bitmap, int level, const ColorTransform& color, const Matrix& m, bool smooth,
+                        Paint paint);
 
     // Surfaces made once per frame and shared by its bands (a filtered object's pixels), by key.
     struct FrameKey {
@@ -104,6 +110,7 @@ private:
     bool knownOpaque(const BitmapData& bitmap);
     ScaledEntry* findScaled(const ScaledKey& key);
     bool seenLastFrame(const ScaledKey& key);
+    bool otherScaleSeenLastFrame(const ScaledKey& key) const;
     Scaled storeScaled(const ScaledKey& key, SurfaceHandle surface, Scaled placement);
 
     struct FrameEntry {
@@ -131,28 +138,28 @@ inline ColorTransform colorForCopy(const ColorTransform& color) {
 }
 
 template <class Paint>
-std::optional<SurfaceCache::Scaled> SurfaceCache::scaled(const BitmapData& bitmap, int level, const ColorTransform& color,
-                                                 const Matrix& m, bool smooth, Paint paint) {
+SurfaceCache::ScaledLookup SurfaceCache::scaled(const BitmapData& bitmap, int level, const ColorTransform& color,
+                                                const Matrix& m, bool smooth, Paint paint) {
     std::lock_guard lock(mutex_);
     ScaledKey key{{bitmap.id(), bitmap.version(), level, colorForCopy(color)}, m.a, m.d, smooth};
     if (ScaledEntry* entry = findScaled(key)) {
         entry->lastUsed = frame_;
-        return entry->placement;
+        return {entry->placement};
     }
-    if (!seenLastFrame(key)) return std::nullopt;
+    if (!seenLastFrame(key)) return {std::nullopt, otherScaleSeenLastFrame(key)};
     // The copy covers exactly the whole pixels that drawing the scaled bitmap fills.
     int x0 = static_cast<int>(std::round(m.tx)), y0 = static_cast<int>(std::round(m.ty));
     int x1 = static_cast<int>(std::round(m.tx + m.a * bitmap.width()));
     int y1 = static_cast<int>(std::round(m.ty + m.d * bitmap.height()));
     constexpr long maxPixels = 8L << 20;
-    if (long(x1 - x0) * (y1 - y0) > maxPixels || x1 <= x0 || y1 <= y0) return std::nullopt;
+    if (long(x1 - x0) * (y1 - y0) > maxPixels || x1 <= x0 || y1 <= y0) return {};
     bool opaque = knownOpaque(bitmap) && key.source.color.alphaMultiplier == 1 && key.source.color.alphaOffset == 0;
     SurfaceHandle surface(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0));
     cairo_t* cr = cairo_create(surface.get());
     cairo_translate(cr, -x0, -y0);
     paint(cr);
     cairo_destroy(cr);
-    return storeScaled(key, std::move(surface), {nullptr, x0, y0, m.tx, m.ty});
+    return {storeScaled(key, std::move(surface), {nullptr, x0, y0, m.tx, m.ty})};
 }
 
 }  // namespace rt

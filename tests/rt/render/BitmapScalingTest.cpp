@@ -72,6 +72,29 @@ TEST_F(BitmapScalingTest, ChangingScaleOrPixelsDrawsDirectly) {
     expectColor(50, 50, 0x00FF00, 0);
 }
 
+TEST_F(BitmapScalingTest, AZoomedBitmapIsDrawnUnsmoothedUntilItsScaleHolds) {
+    // Enlarged one-pixel checks come out grey between the checks only when smoothed.
+    auto smoothed = [this] {
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (int green = channel(pixel(x, y), 8); green > 8 && green < 247) return true;
+            }
+        }
+        return false;
+    };
+    picture->setScale(1.5);
+    render();
+    EXPECT_TRUE(smoothed()) << "a bitmap first shown is smoothed";
+    for (double scale : {1.6, 1.7, 1.8}) {
+        picture->setScale(scale);
+        render();
+        EXPECT_FALSE(smoothed()) << "zoomed to " << scale;
+    }
+    render();
+    EXPECT_TRUE(smoothed()) << "the scale held for a frame";
+    EXPECT_GT(renderer.stats().scaledCacheHits, 0);
+}
+
 TEST_F(BitmapScalingTest, ColorTransformedBitmap) {
     auto data = std::make_shared<BitmapData>(10, 10, false, 0x808080);
     auto tinted = std::make_shared<Bitmap>(data);
