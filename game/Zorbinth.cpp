@@ -227,7 +227,8 @@ void Zorbinth::InitGame() {
 void Zorbinth::OnEnterFrame(rt::Event& event) {
     OApplication::OnEnterFrame(event);
     UI::iMP->OnEnterFrame();
-    if (!iWindow || iWindow->prAnimation()) return;
+    // A window showing and active waits for nothing; asking whether it animates walks its whole tree.
+    if (!iWindow || (iWindow->prVisible() && iWindow->prActive()) || iWindow->prAnimation()) return;
     if (!iWindow->prVisible()) {
         if (iWindow->parent()) iWindow->parent()->removeChild(iWindow.get());
         Forget(iWindow.get());
