@@ -26,6 +26,13 @@ Rectangle filledPixels(const Matrix& m, int width, int height) {
     return Rectangle::fromEdges(std::round(r.left()), std::round(r.top()), std::round(r.right()), std::round(r.bottom()));
 }
 
+// Whether the bitmap covers a good part of a screen where it is drawn.
+bool largePicture(const Matrix& m, const BitmapData& data) {
+    constexpr double largeArea = 512.0 * 512.0;
+    Rectangle drawn = m.transformBounds({0, 0, double(data.width()), double(data.height())});
+    return drawn.width * drawn.height >= largeArea;
+}
+
 }  // namespace
 
 Matrix snapped(Matrix m, PixelSnapping snapping) {
@@ -82,9 +89,9 @@ std::optional<PreparedBitmap> prepare(SurfaceCache& cache, const BitmapData& dat
         auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, data.width(), data.height(), m, smooth, 1); };
         auto lookup = cache.scaled(data, level, color, m, smooth, paintScaled);
         prepared.copy = lookup.copy;
-        // While it is zoomed, a bitmap is drawn unsmoothed, three times as fast; the smoothed copy
-        // follows as soon as its scale holds for a frame.
-        if (lookup.rescaling) prepared.smooth = false;
+        // While it is zoomed, a large picture is drawn unsmoothed, three times as fast; the smoothed
+        // copy follows as soon as its scale holds for a frame. Small ones cost little either way.
+        if (lookup.rescaling && largePicture(m, data)) prepared.smooth = false;
     }
     return prepared;
 }

@@ -72,7 +72,7 @@ TEST_F(BitmapScalingTest, ChangingScaleOrPixelsDrawsDirectly) {
     expectColor(50, 50, 0x00FF00, 0);
 }
 
-TEST_F(BitmapScalingTest, AZoomedBitmapIsDrawnUnsmoothedUntilItsScaleHolds) {
+TEST_F(BitmapScalingTest, AZoomedPictureIsDrawnUnsmoothedUntilItsScaleHolds) {
     // Enlarged one-pixel checks come out grey between the checks only when smoothed.
     auto smoothed = [this] {
         for (int y = 0; y < size; ++y) {
@@ -82,10 +82,10 @@ TEST_F(BitmapScalingTest, AZoomedBitmapIsDrawnUnsmoothedUntilItsScaleHolds) {
         }
         return false;
     };
-    picture->setScale(1.5);
+    picture->setScale(2.5);  // 600 pixels a side: a large picture
     render();
-    EXPECT_TRUE(smoothed()) << "a bitmap first shown is smoothed";
-    for (double scale : {1.6, 1.7, 1.8}) {
+    EXPECT_TRUE(smoothed()) << "a picture first shown is smoothed";
+    for (double scale : {2.6, 2.7, 2.8}) {
         picture->setScale(scale);
         render();
         EXPECT_FALSE(smoothed()) << "zoomed to " << scale;
@@ -93,6 +93,12 @@ TEST_F(BitmapScalingTest, AZoomedBitmapIsDrawnUnsmoothedUntilItsScaleHolds) {
     render();
     EXPECT_TRUE(smoothed()) << "the scale held for a frame";
     EXPECT_GT(renderer.stats().scaledCacheHits, 0);
+
+    picture->setScale(0.9);  // a small one is always smoothed
+    render();
+    picture->setScale(1.1);
+    render();
+    EXPECT_TRUE(smoothed());
 }
 
 TEST_F(BitmapScalingTest, ColorTransformedBitmap) {
