@@ -76,10 +76,9 @@ struct Inside {
 
 class Walk {
 public:
-    Walk(const DisplayObject& root, SurfaceCache& cache, DamageTracker::Parts& previous, DamageTracker::Parts& now,
-         DamageTracker::Extents& extents, std::vector<Rectangle>& damage, std::vector<Rectangle>& wholes,
-         bool& copiesDue)
-        : root_(root), cache_(cache), previous_(previous), now_(now), extents_(extents), damage_(damage),
+    Walk(const DisplayObject& root, SurfaceCache& cache, DamageTracker::Parts& parts, DamageTracker::Extents& extents,
+         std::uint64_t update, std::vector<Rectangle>& damage, std::vector<Rectangle>& wholes, bool& copiesDue)
+        : root_(root), cache_(cache), parts_(parts), extents_(extents), update_(update), damage_(damage),
           wholes_(wholes), copiesDue_(copiesDue) {}
 
     // Returns where the object and its subtree draw.
@@ -97,9 +96,9 @@ private:
 
     const DisplayObject& root_;
     SurfaceCache& cache_;
-    DamageTracker::Parts& previous_;
-    DamageTracker::Parts& now_;
+    DamageTracker::Parts& parts_;
     DamageTracker::Extents& extents_;
+    std::uint64_t update_;
     std::vector<Rectangle>& damage_;
     std::vector<Rectangle>& wholes_;
     bool& copiesDue_;
@@ -115,7 +114,7 @@ void Walk::child(const DisplayObject& object, const Scope& parent, Inside& insid
         scope.clip = scope.clip.intersection(pixelBounds(m.transformBounds(*scroll), 0));
     }
     Rectangle drawn = drawnAsGroup(object) ? group(object, scope, inside) : content(object, scope, inside);
-    if (!drawn.isEmpty()) extents_[&object] = drawn;
+    if (!drawn.isEmpty()) extents_[&object] = {drawn, update_};
 }
 
 Rectangle Walk::content(const DisplayObject& object, const Scope& scope, Inside& inside) {
@@ -136,7 +135,8 @@ Rectangle Walk::content(const DisplayObject& object, const Scope& scope, Inside&
         for (const auto& child : container->children()) {
             this->child(*child, scope, inside);
             auto found = extents_.find(child.get());
-            if (found != extents_.end()) drawn = drawn.isEmpty() ? found->second : drawn.unionWith(found->second);
+            if (found == extents_.end() || found->second.seen != update_) continue;
+            drawn = drawn.isEmpty() ? found->second.area : drawn.unionWith(found->second.area);
         }
     }
     return drawn;
@@ -196,18 +196,15 @@ Rectangle Walk::group(const DisplayObject& object, const Scope& scope, Inside& i
 void Walk::part(DamageTracker::PartKey key, std::uint64_t digest, const Rectangle& area, const Inside& parts,
                 Inside& inside) {
     ++inside.parts;
-    now_[key] = {digest, area, parts.parts};
-    auto old = previous_.find(key);
-    bool same = old != previous_.end() && old->second.digest == digest && old->second.area == area &&
-                old->second.innerParts == parts.parts && !parts.changed;
-    if (old != previous_.end()) {
-        if (!same) damage(old->second.area);
-        previous_.erase(old);
-    }
+    auto [entry, made] = parts_.try_emplace(key);
+    DamageTracker::Part& part = entry->second;
+    bool same = !made && part.digest == digest && part.area == area && part.innerParts == parts.parts && !parts.changed;
     if (!same) {
+        if (!made) damage(part.area);
         damage(area);
         inside.changed = true;
     }
+    part = {digest, area, parts.parts, update_};
 }
 
 // Adds each area to be redrawn whole that the damage touches, until no more do.
@@ -232,19 +229,20 @@ void redrawWhole(std::vector<Rectangle>& wholes, std::vector<Rectangle>& damage)
 
 std::vector<Rectangle> DamageTracker::update(const DisplayObject& root, const Rectangle& frame, SurfaceCache& cache) {
     std::vector<Rectangle> damage;
-    previous_.swap(parts_);
-    parts_.clear();
-    extents_.clear();
     std::vector<Rectangle> wholes;
     Inside top;
     copiesDue_ = false;
-    Walk(root, cache, previous_, parts_, extents_, damage, wholes, copiesDue_)
+    ++update_;
+    Walk(root, cache, parts_, extents_, update_, damage, wholes, copiesDue_)
         .content(root, {{}, {}, frame, Digest().add(root.revision()).value()}, top);
-    // What was drawn last frame and is not now.
-    for (const auto& [key, part] : previous_) {
+    // What was drawn at the last update and is not now.
+    std::erase_if(parts_, [&](const auto& entry) {
+        const Part& part = entry.second;
+        if (part.seen == update_) return false;
         if (!part.area.isEmpty()) damage.push_back(part.area);
-    }
-    previous_.clear();
+        return true;
+    });
+    std::erase_if(extents_, [&](const auto& entry) { return entry.second.seen != update_; });
     redrawWhole(wholes, damage);
     return damage;
 }

@@ -39,22 +39,34 @@ public:
     struct Part {
         std::uint64_t digest;
         Rectangle area;
-        int innerParts;  // of a group: the parts inside it
+        int innerParts;      // of a group: the parts inside it
+        std::uint64_t seen;  // the update that last found it
     };
     struct PartKeyHash {
         std::size_t operator()(const PartKey& key) const noexcept {
             return std::hash<const void*>()(key.object) ^ std::size_t(key.group);
         }
     };
+    // Entries stay from update to update, marked with the update that last found them, so that a
+    // tree that keeps its shape costs no allocation.
     using Parts = std::unordered_map<PartKey, Part, PartKeyHash>;
-    // Where each object drawn at the last update draws, with its subtree (device pixels).
-    using Extents = std::unordered_map<const DisplayObject*, Rectangle>;
-    const Extents& extents() const { return extents_; }
+    struct Extent {
+        Rectangle area;
+        std::uint64_t seen;
+    };
+    using Extents = std::unordered_map<const DisplayObject*, Extent>;
+
+    // Where the object drew at the last update, with its subtree (device pixels); null when it drew
+    // nothing.
+    const Rectangle* extentOf(const DisplayObject* object) const {
+        auto found = extents_.find(object);
+        return found != extents_.end() && found->second.seen == update_ ? &found->second.area : nullptr;
+    }
 
 private:
     Parts parts_;
-    Parts previous_;
     Extents extents_;
+    std::uint64_t update_ = 0;
     bool copiesDue_ = false;
 };
 

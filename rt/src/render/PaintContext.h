@@ -15,7 +15,7 @@ struct PaintContext {
     cairo_t* cr;
     SurfaceCache& cache;
     Renderer::Stats& stats;
-    const DamageTracker::Extents* extents = nullptr;
+    const DamageTracker* tracker = nullptr;
 };
 
 }  // namespace rt

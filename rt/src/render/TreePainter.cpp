@@ -85,9 +85,9 @@ bool TreePainter::findCover(const DisplayObject& object, const Matrix& m, const 
     for (auto it = container->children().rbegin(); it != container->children().rend(); ++it) {
         const DisplayObject& child = **it;
         if (!child.visible() || child.maskedObject() || !drawnAsItIs(child)) continue;
-        if (const auto* extents = context_.extents) {
-            auto drawn = extents->find(&child);
-            if (drawn == extents->end() || !mostOf(drawn->second, area)) continue;
+        if (const auto* tracker = context_.tracker) {
+            const Rectangle* drawn = tracker->extentOf(&child);
+            if (!drawn || !mostOf(*drawn, area)) continue;
         }
         Matrix childToDevice = child.localToParentMatrix().concatenated(m);
         Rectangle inside = child.scrollRect() ? area.intersection(innerScrollPixels(child, childToDevice)) : area;
@@ -114,9 +114,9 @@ bool TreePainter::onCoverPath(const DisplayObject& object) const {
 
 // Whether all that the object and its subtree draw in the area lies under the cover.
 bool TreePainter::drawnWithinCover(const DisplayObject& object) const {
-    auto drawn = context_.extents->find(&object);
-    if (drawn == context_.extents->end()) return true;
-    Rectangle inside = drawn->second.intersection(area_);
+    const Rectangle* drawn = context_.tracker->extentOf(&object);
+    if (!drawn) return true;
+    Rectangle inside = drawn->intersection(area_);
     return inside.isEmpty() || covered_.containsRect(inside);
 }
 
@@ -139,9 +139,9 @@ void TreePainter::drawObject(const DisplayObject& object, const Matrix& parentTo
     if (leftOut(object, color)) return;
     Matrix m = object.localToParentMatrix().concatenated(parentToDevice);
     if (!drawable(m) || outsideClip(object, m)) return;
-    if (const auto* extents = context_.extents) {
-        auto drawn = extents->find(&object);
-        if (drawn == extents->end() || !drawn->second.intersects(clipExtents())) return;
+    if (const auto* tracker = context_.tracker) {
+        const Rectangle* drawn = tracker->extentOf(&object);
+        if (!drawn || !drawn->intersects(clipExtents())) return;
     }
     ++context_.stats.objectsDrawn;
 
