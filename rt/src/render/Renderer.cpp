@@ -141,9 +141,16 @@ void Renderer::drawAreas(const Stage& stage, cairo_surface_t* frame, const std::
     }
     std::vector<Stats> bandStats(drawn.size());
     cairo_surface_flush(frame);
-    BandPool::shared().run(int(drawn.size()), [&](int band) {
-        renderBand(stage, frame, drawn[band].rows, drawn[band].clip, bandStats[band]);
-    });
+    auto drawBand = [&](int band) { renderBand(stage, frame, drawn[band].rows, drawn[band].clip, bandStats[band]); };
+    // Waking the other threads costs more than a small redraw takes: it is drawn here, band by band.
+    constexpr double fewestPixelsShared = 512 * 512;
+    double pixels = 0;
+    for (const Band& band : drawn) pixels += band.clip.width * band.clip.height;
+    if (pixels < fewestPixelsShared) {
+        for (int band = 0; band < int(drawn.size()); ++band) drawBand(band);
+    } else {
+        BandPool::shared().run(int(drawn.size()), drawBand);
+    }
     cairo_surface_mark_dirty(frame);
     for (const Stats& s : bandStats) {
         stats_.objectsDrawn += s.objectsDrawn;
@@ -192,7 +199,7 @@ void Renderer::renderBand(const Stage& stage, cairo_surface_t* frame, const Rect
     cairo_surface_set_device_offset(surface, 0, -top);
     cairo_t* cr = cairo_create(surface);
     clipTo(cr, clip);
-    TreePainter painter({cr, *cache_, stats, &tracker_->extents()}, stage, {});
+    TreePainter painter({cr, *cache_, stats, tracker_.get()}, stage, {});
     // The stage's colour where nothing opaque lies over it: around an opaque bitmap that covers most
     // of the rectangle, or else where no opaque picture lies at the bottom.
     Rectangle covered = painter.startAtCover(clip);
