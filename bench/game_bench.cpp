@@ -152,11 +152,6 @@ private:
     std::shared_ptr<OWResults> results_;
 };
 
-rt::Point centre(const rt::DisplayObject& object) {
-    rt::Rectangle box = object.getBounds(object.stage());
-    return {box.x + box.width / 2, box.y + box.height / 2};
-}
-
 void BM_FullFrameBlit(benchmark::State& state) {
     rt::BitmapData source(stageWidth, stageHeight, false, 0xFF336699);
     rt::BitmapData frame(stageWidth, stageHeight, false, 0);
@@ -178,17 +173,13 @@ void BM_MenuIdle(benchmark::State& state) {
 
 void BM_MenuAnimating(benchmark::State& state) {
     GameScenes scenes;
-    OWMenu& menu = scenes.mainMenu();
-    rt::Point at = centre(*menu.iPlayOnlineStrategy);
+    OButton& play = *scenes.mainMenu().iPlayOnlineStrategy;
     int frame = 0;
     for (auto _ : state) {
-        // Pressed and released in turn, so that the press and release animators always run; the
-        // press moves off the button before the release, so that it never counts as a click.
-        if (frame % 8 == 0) scenes.host->mouseDown(at);
-        if (frame % 8 == 4) {
-            scenes.host->mouseMove({4, 4});
-            scenes.host->mouseUp({4, 4});
-        }
+        // Pressed and released in turn, so that the press and release animators always run; set on the
+        // button itself, since a press through the pointer starts the game.
+        if (frame % 8 == 0) play.prPress(true);
+        if (frame % 8 == 4) play.prPress(false);
         ++frame;
         scenes.host->runFrames(1);
     }
