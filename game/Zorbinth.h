@@ -27,13 +27,13 @@ public:
     struct WindowPlug {
         std::function<std::shared_ptr<OWindow>()> make;
         // The first press of Back on it; none: it hides, so that its follow-up decides what comes next.
-        std::function<void(OWindow&)> onBack;
+        std::function<void(OWindow&)> onBack{};
         // The Menu key on it; none: nothing.
-        std::function<void(OWindow&)> onMenuKey;
+        std::function<void(OWindow&)> onMenuKey{};
         // The application going to the background while it is current; none: nothing.
-        std::function<void(OWindow&)> onFocusLoss;
+        std::function<void(OWindow&)> onFocusLoss{};
         // For the high-scores window: the page its table shows (0 the local table).
-        std::function<int(OWindow&)> scoresPage;
+        std::function<int(OWindow&)> scoresPage{};
     };
     // Window id to plug. The shell's own windows are there from the start: the intro, the four alerts,
     // the banner cover and the exit countdown.
