@@ -17,13 +17,13 @@ struct InterfaceAddress {
 };
 
 struct NetworkInterface {
-    std::string name;
-    std::string displayName;
+    std::string name{};
+    std::string displayName{};
     int mtu = -1;
-    std::string hardwareAddress;  // "02:42:AC:11:00:02", "" when there is none
+    std::string hardwareAddress{};  // "02:42:AC:11:00:02", "" when there is none
     bool active = false;
     bool loopback = false;
-    std::vector<InterfaceAddress> addresses;
+    std::vector<InterfaceAddress> addresses{};
 };
 
 class NetworkInterfaces {
