@@ -97,6 +97,21 @@ namespace {
 class RightColumn : public PlayPanelFixture, public testing::WithParamInterface<ShippedLanguage> {
 protected:
     rt::Rectangle BoundsOf(const rt::DisplayObject& object) const { return object.getBounds(layer.get()); }
+    // The design units the column moves right by to stand at the stage's right edge.
+    static double Align() { return (WIDTH / OGlobal::Scale() - 800) / 2; }
+    // The info panel and the ghost panel where the in-game screen places them.
+    std::shared_ptr<OWInfoPanel> AddInfoPanel() {
+        auto info = New<OWInfoPanel>();
+        info->Pos(600 + Align(), 80);
+        layer->addChild(info);
+        return info;
+    }
+    std::shared_ptr<OMPGame> AddGhostPanel() {
+        auto ghost = std::make_shared<OMPGame>(Items());
+        ghost->Pos(601 + Align(), 105 + UI::upOWGame);
+        layer->addChild(ghost);
+        return ghost;
+    }
     // A ring's own outline in design units, without the glow that its bitmap adds round it.
     static rt::Rectangle Outline(const rt::DisplayObject& ring, const IDisplayObject& holder) {
         const auto& art = dynamic_cast<const IDisplayObject&>(ring);
@@ -137,7 +152,7 @@ protected:
 
 TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
     SwitchToOnly(GetParam());
-    const double align = (WIDTH / OGlobal::Scale() - 800) / 2;
+    const double align = Align();
     auto column = Build(UI::OWGame);
     for (const auto& child : column->children()) {
         dynamic_cast<IDisplayObject&>(*child).Move(align, 0);
@@ -157,12 +172,8 @@ TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
     auto numbers = std::make_shared<OGDigitsPanel>(Items());
     numbers->Pos(603 + align, 310 + UI::upOWGame);
     layer->addChild(numbers);
-    auto info = New<OWInfoPanel>();
-    info->Pos(600 + align, 80);
-    layer->addChild(info);
-    auto ghost = std::make_shared<OMPGame>(Items());
-    ghost->Pos(601 + align, 105 + UI::upOWGame);
-    layer->addChild(ghost);
+    auto info = AddInfoPanel();
+    auto ghost = AddGhostPanel();
 
     const rt::Rectangle border = BoundsOf(*column->Field("iBorder"));
     EXPECT_EQ(border.unionWith(BoundsOf(*numbers)), border) << "the red border frames the player's numbers";
@@ -202,7 +213,7 @@ TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
 // stays inside the column.
 TEST_P(RightColumn, ALevelNumberOfUpToThreeDigitsKeepsClearOfItsCaption) {
     SwitchToOnly(GetParam());
-    const double align = (WIDTH / OGlobal::Scale() - 800) / 2;
+    const double align = Align();
     auto column = Build(UI::OWGame);
     for (const auto& child : column->children()) dynamic_cast<IDisplayObject&>(*child).Move(align, 0);
     layer->addChild(column);
@@ -234,13 +245,8 @@ TEST_P(RightColumn, ALevelNumberOfUpToThreeDigitsKeepsClearOfItsCaption) {
 // The opponent's name stands inside the ghost panel's frame, however long: a long name is cut short.
 TEST_P(RightColumn, TheOpponentsNameStaysInsideTheGhostPanelsFrame) {
     SwitchToOnly(GetParam());
-    const double align = (WIDTH / OGlobal::Scale() - 800) / 2;
-    auto info = New<OWInfoPanel>();
-    info->Pos(600 + align, 80);
-    layer->addChild(info);
-    auto ghost = std::make_shared<OMPGame>(Items());
-    ghost->Pos(601 + align, 105 + UI::upOWGame);
-    layer->addChild(ghost);
+    auto info = AddInfoPanel();
+    auto ghost = AddGhostPanel();
     // The ring's inner edges in stage pixels.
     const auto& ring = *ghost->getChildAt(0);
     const rt::Rectangle outline = Outline(ring, *ghost);
