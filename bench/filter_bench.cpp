@@ -4,11 +4,11 @@
 #include <cairo.h>
 
 #include <cstdio>
-#include <map>
 #include <numbers>
 #include <memory>
 #include <string>
 
+#include "BlitBaseline.h"
 #include "rt/filters/ColorMatrixFilter.h"
 #include "rt/filters/DropShadowFilter.h"
 #include "rt/filters/FilterChain.h"
@@ -83,27 +83,11 @@ void gelChainOnSilhouette(benchmark::State& state) {
 BENCHMARK(fullFrameBlit)->Name("blit")->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(gelChainOnSilhouette)->Name("gel-chain")->Repetitions(15)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median time so that the figures can be printed after the run.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    MedianReporter() : ConsoleReporter(OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> medians;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    bench::MedianReporter reporter(benchmark::ConsoleReporter::OO_Tabular);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     if (reporter.medians.count("blit") && reporter.medians.count("gel-chain"))

@@ -4,16 +4,15 @@
 // to its first frame. Ends with one "figure: <name> = <ratio>" line per scene, the ratio being the
 // scene's median time over the blit's median time; the two times also print in milliseconds.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "BlitBaseline.h"
 #include "Preloader.h"
 #include "UI.h"
 #include "Zorbinth.h"
@@ -32,7 +31,8 @@
 
 namespace {
 
-constexpr int stageWidth = 1280, stageHeight = 800;
+using bench::stageHeight;
+using bench::stageWidth;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
@@ -152,19 +152,6 @@ private:
     std::shared_ptr<OWResults> results_;
 };
 
-void BM_FullFrameBlit(benchmark::State& state) {
-    rt::BitmapData source(stageWidth, stageHeight, false, 0xFF336699);
-    rt::BitmapData frame(stageWidth, stageHeight, false, 0);
-    cairo_t* cr = cairo_create(frame.surface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, source.surface(), 0, 0);
-    for (auto _ : state) {
-        cairo_paint(cr);
-        cairo_surface_flush(frame.surface());
-    }
-    cairo_destroy(cr);
-}
-
 void BM_MenuIdle(benchmark::State& state) {
     GameScenes scenes;
     scenes.mainMenu();
@@ -254,7 +241,7 @@ void BM_LevelReady(benchmark::State& state) {
 void measured(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->MinTime(0.1)->Repetitions(9)->ReportAggregatesOnly(true);
 }
-BENCHMARK(BM_FullFrameBlit)->Apply(measured);
+BENCHMARK(bench::BM_FullFrameBlit)->Apply(measured);
 BENCHMARK(BM_MenuIdle)->Apply(measured);
 BENCHMARK(BM_MenuAnimating)->Apply(measured);
 BENCHMARK(BM_LevelPan)->Apply(measured);
@@ -267,27 +254,14 @@ void started(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_StartToMenu)->Apply(started);
 BENCHMARK(BM_LevelReady)->Apply(started);
 
-// Prints as usual and keeps the median time of each benchmark.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.aggregate_name == "median") medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double blit = reporter.medians["BM_FullFrameBlit"];
+    double blit = reporter.medians["bench::BM_FullFrameBlit"];
     if (blit <= 0) return 1;
     std::puts("");  // the console reporter ends its table inside a colour sequence
     for (auto [figure, name] : {std::pair{"menu-idle", "BM_MenuIdle"}, std::pair{"menu-animating", "BM_MenuAnimating"},

@@ -6,11 +6,11 @@
 #include <cairo.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "BlitBaseline.h"
 #include "rt/Bitmap.h"
 #include "rt/Renderer.h"
 #include "rt/Shape.h"
@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int stageWidth = 1280, stageHeight = 800;
+using bench::stageHeight;
+using bench::stageWidth;
 constexpr int pictureWidth = 1520, pictureHeight = 1200;
 constexpr double fitScale = double(stageHeight) / pictureHeight;  // about 0.667
 
@@ -60,18 +61,7 @@ struct Scene {
     void render() { renderer.render(*stage, frame); }
 };
 
-void BM_FullFrameBlit(benchmark::State& state) {
-    auto source = makePicture(stageWidth, stageHeight);
-    rt::BitmapData frame(stageWidth, stageHeight, false, 0);
-    cairo_t* cr = cairo_create(frame.surface());
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, source->surface(), 0, 0);
-    for (auto _ : state) {
-        cairo_paint(cr);
-        cairo_surface_flush(frame.surface());
-    }
-    cairo_destroy(cr);
-}
+void BM_FullFrameBlit(benchmark::State& state) { bench::blitFrames(state, *makePicture(stageWidth, stageHeight)); }
 
 void BM_SteadyMenu(benchmark::State& state) {
     Scene scene(state);
@@ -132,27 +122,11 @@ BENCHMARK(BM_SteadyMenu)->Apply(measured)->Arg(0)->Arg(1);
 BENCHMARK(BM_PanPicture)->Apply(measured)->Arg(0)->Arg(1);
 BENCHMARK(BM_ZoomPicture)->Apply(measured)->Arg(0)->Arg(1);
 
-// Prints as usual and keeps the median time of each benchmark.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> medians;
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs) {
-            if (run.aggregate_name == "median") {
-                const auto& name = run.run_name;
-                medians[name.function_name + (name.args.empty() ? "" : "/" + name.args)] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     double blit = reporter.medians["BM_FullFrameBlit"];
     if (blit <= 0) return 1;
