@@ -33,14 +33,7 @@ class DrawnChangesSession : public UILayoutFixture {
 protected:
     void SetUp() override {
         UILayoutFixture::SetUp();
-        host = std::make_unique<rt::HeadlessHost>(WIDTH, HEIGHT);
-        host->stage().setColor(0x1B2838);
-        OGlobal::prStage(host->application().stagePointer());
-        OGlobal::Rescale(host->stage());
-        UI::ReInit();
-        layer = std::make_shared<OSprite>();
-        OGlobal::Rescale(*layer);
-        host->stage().addChild(layer);
+        OpenStage(WIDTH, HEIGHT);
     }
     void TearDown() override {
         for (auto& owner : owners) owner->Free();
@@ -201,8 +194,6 @@ protected:
         window->Free();
     }
 
-    std::unique_ptr<rt::HeadlessHost> host;
-    std::shared_ptr<OSprite> layer;
     std::vector<std::shared_ptr<AnyOwner>> owners;
     OReceiver receiver;
     std::unique_ptr<OGGame> game;

@@ -116,16 +116,17 @@ protected:
 
     static std::shared_ptr<AnyOwner> Build(const rt::Value& table) { return New<AnyOwner>(table); }
 
-    // A headless stage of that size in the program's colour with the design scale taken from it, the
-    // current language's tables, and `layer` holding the design area as the application root places
-    // its window layer. The subclass drops `layer`, then `host`, before this fixture's TearDown.
+    // A headless host's stage of that size in the program's colour, the game's stage, with the design
+    // scale taken from it, the current language's tables, and `layer` holding the design area as the
+    // application root places its window layer. The subclass drops `layer`, then `host`, before this
+    // fixture's TearDown.
     void OpenStage(int width, int height) {
         host = std::make_unique<rt::HeadlessHost>(width, height);
         host->stage().setColor(0x1B2838);
-        useStage(width, height);
-        UI::ReInit();
+        OGlobal::prStage(host->application().stagePointer());
         layer = std::make_shared<OSprite>();
         OGlobal::Rescale(*layer);
+        UI::ReInit();
         host->stage().addChild(layer);
     }
 

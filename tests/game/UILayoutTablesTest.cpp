@@ -263,7 +263,9 @@ TEST_P(ShippedTables, TheMainMenuTakesItsColoursFromTheDefaultSet) {
 
 TEST_P(ShippedTables, ThePenaltyLabelCarriesTheMissPenalty) {
     EXPECT_EQ(UI::OGInfo[0][4].toString(), SStrings::getString("strTimeDecrease") + "10");
-    if (std::string_view(GetParam().id) == "en") EXPECT_EQ(UI::OGInfo[0][4].toString(), "Time - 10");
+    if (std::string_view(GetParam().id) == "en") {
+        EXPECT_EQ(UI::OGInfo[0][4].toString(), "Time - 10");
+    }
 }
 
 // Every shipped language with its set, and the default set in English too.

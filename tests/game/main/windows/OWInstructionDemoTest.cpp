@@ -28,15 +28,7 @@ class OWInstructionDemoTest : public UILayoutFixture {
 protected:
     void SetUp() override {
         UILayoutFixture::SetUp();
-        host = std::make_unique<rt::HeadlessHost>(WIDTH, HEIGHT);
-        host->stage().setColor(0x1B2838);
-        OGlobal::prStage(host->application().stagePointer());
-        OGlobal::Rescale(host->stage());
-        UI::ReInit();
-        // The design area, as the application root places its window layer.
-        layer = std::make_shared<OSprite>();
-        OGlobal::Rescale(*layer);
-        host->stage().addChild(layer);
+        OpenStage(WIDTH, HEIGHT);
         window = New<OWInstruction>();
         layer->addChild(window);
     }
@@ -66,8 +58,6 @@ protected:
         ASSERT_TRUE(host->writeSnapshot(ZORBINTH_ARTEFACTS_DIR "/instructions-demo-" + name + ".png"));
     }
 
-    std::unique_ptr<rt::HeadlessHost> host;
-    std::shared_ptr<OSprite> layer;
     std::shared_ptr<OWInstruction> window;
 };
 
