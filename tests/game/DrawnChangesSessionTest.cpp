@@ -36,20 +36,9 @@ protected:
         OpenStage(WIDTH, HEIGHT);
     }
     void TearDown() override {
-        for (auto& owner : owners) owner->Free();
-        owners.clear();
         if (game) game->Free();
         game.reset();
-        layer.reset();
-        host.reset();
         UILayoutFixture::TearDown();
-    }
-
-    std::shared_ptr<AnyOwner> Show(const rt::Value& table) {
-        auto owner = Build(table);
-        layer->addChild(owner);
-        owners.push_back(owner);
-        return owner;
     }
     void CloseAll() {
         for (auto& owner : owners) {
@@ -194,7 +183,6 @@ protected:
         window->Free();
     }
 
-    std::vector<std::shared_ptr<AnyOwner>> owners;
     OReceiver receiver;
     std::unique_ptr<OGGame> game;
     rt::Renderer whole;

@@ -78,6 +78,7 @@ protected:
         UI::Init();
     }
     void TearDown() override {
+        CloseStage();
         OGlobal::ClearLocalCache();
         UI::Reset();
         OSound::PlayListClear();
@@ -118,8 +119,7 @@ protected:
 
     // A headless host's stage of that size in the program's colour, the game's stage, with the design
     // scale taken from it, the current language's tables, and `layer` holding the design area as the
-    // application root places its window layer. The subclass drops `layer`, then `host`, before this
-    // fixture's TearDown.
+    // application root places its window layer. This fixture's TearDown closes it.
     void OpenStage(int width, int height) {
         host = std::make_unique<rt::HeadlessHost>(width, height);
         host->stage().setColor(0x1B2838);
@@ -130,6 +130,24 @@ protected:
         host->stage().addChild(layer);
     }
 
+    // A layout built from its table and shown on the layer, centred on the design area or where the
+    // table puts it; freed when the stage closes.
+    std::shared_ptr<AnyOwner> Show(const rt::Value& table, bool centred = false) {
+        auto owner = Build(table);
+        if (centred) owner->PosCenter();
+        layer->addChild(owner);
+        owners.push_back(owner);
+        return owner;
+    }
+    // Frees what Show showed, then drops the layer and the host.
+    void CloseStage() {
+        for (auto& owner : owners) owner->Free();
+        owners.clear();
+        layer.reset();
+        host.reset();
+    }
+
     std::unique_ptr<rt::HeadlessHost> host;
     std::shared_ptr<OSprite> layer;
+    std::vector<std::shared_ptr<AnyOwner>> owners;
 };

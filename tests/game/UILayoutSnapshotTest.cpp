@@ -22,21 +22,6 @@ protected:
         UILayoutFixture::SetUp();
         OpenStage(WIDTH, HEIGHT);
     }
-    void TearDown() override {
-        for (auto& owner : owners) owner->Free();
-        owners.clear();
-        layer.reset();
-        host.reset();
-        UILayoutFixture::TearDown();
-    }
-
-    std::shared_ptr<AnyOwner> Show(const rt::Value& table, bool centred) {
-        auto owner = Build(table);
-        if (centred) owner->PosCenter();
-        layer->addChild(owner);
-        owners.push_back(owner);
-        return owner;
-    }
     static void Reveal(const std::shared_ptr<rt::DisplayObject>& element) {
         OIObject::SetDisplayVisible(*element, true);
     }
@@ -53,8 +38,6 @@ protected:
     }
 
     std::string language = "en";
-
-    std::vector<std::shared_ptr<AnyOwner>> owners;
 };
 
 // The screens every player meets, in each shipped language with only its own texts.

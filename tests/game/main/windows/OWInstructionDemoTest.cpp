@@ -35,8 +35,6 @@ protected:
     void TearDown() override {
         window->Free();
         window.reset();
-        layer.reset();
-        host.reset();
         UILayoutFixture::TearDown();
     }
 
