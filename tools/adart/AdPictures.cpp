@@ -4,20 +4,10 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
-#include <stdexcept>
+
+#include "ShippedFonts.h"
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
-
-void roundedSquare(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-    cairo_close_path(cr);
-}
 
 void fillSky(cairo_t* cr, const Palette& palette, double w, double h) {
     cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
@@ -52,15 +42,7 @@ Surface newSurface(int w, int h) {
 }  // namespace
 
 TitleFont::TitleFont(const std::filesystem::path& fontDir) {
-    FcConfig* config = FcConfigCreate();
-    for (const char* file : {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"}) {
-        const std::string path = (fontDir / file).string();
-        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-            FcConfigDestroy(config);
-            throw std::runtime_error("cannot register font " + path);
-        }
-    }
-    FcConfigSetCurrent(config);  // the configuration now belongs to fontconfig
+    FcConfigSetCurrent(configWithShippedFonts(fontDir));  // the configuration now belongs to fontconfig
 }
 
 TitleFont::~TitleFont() = default;
@@ -90,13 +72,13 @@ void TitleFont::draw(cairo_t* cr, const std::string& title, double x, double y, 
 Surface drawIcon(const GameArt& art) {
     Surface surface = newSurface(256, 256);
     cairo_t* cr = cairo_create(surface.get());
-    roundedSquare(cr, 4, 4, 248, 248, 44);
+    roundedRect(cr, 4, 4, 248, 248, 44);
     fillSky(cr, art.palette, 256, 256);
-    roundedSquare(cr, 4, 4, 248, 248, 44);
+    roundedRect(cr, 4, 4, 248, 248, 44);
     cairo_clip(cr);
     emblem(cr, art, 28, 28, 200);
     cairo_reset_clip(cr);
-    roundedSquare(cr, 6, 6, 244, 244, 42);
+    roundedRect(cr, 6, 6, 244, 244, 42);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);

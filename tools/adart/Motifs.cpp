@@ -20,14 +20,6 @@ void disc(cairo_t* cr, double x, double y, double r, std::uint32_t rgb) {
     cairo_pattern_destroy(shade);
 }
 
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
-    cairo_close_path(cr);
-}
 
 void gear(cairo_t* cr, double cx, double cy, double r, int teeth) {
     for (int i = 0; i < teeth * 2; ++i) {
@@ -186,4 +178,13 @@ const GameArt& gameArt(const std::string& gameId) {
     static const GameArt fallback{{0x5A6EA8, 0x243052, 0xFFFFFF, 0x8E9CC8}, plain};
     auto found = art.find(gameId);
     return found != art.end() ? found->second : fallback;
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
+    cairo_arc(cr, x + r, y + r, r, kPi, 1.5 * kPi);
+    cairo_close_path(cr);
 }

@@ -22,3 +22,6 @@ struct GameArt {
 const GameArt& gameArt(const std::string& gameId);
 
 void setColour(cairo_t* cr, std::uint32_t rgb, double alpha = 1);
+
+// Adds a closed rectangle with corners rounded by radius r to the current path.
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r);

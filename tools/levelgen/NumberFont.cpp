@@ -5,22 +5,12 @@
 
 #include <stdexcept>
 
+#include "ShippedFonts.h"
+
 namespace {
 
 constexpr double referenceSize = 100;  // px; outlines are flattened at this size
 constexpr const char* family = "Comfortaa";
-
-FcConfig* configWithFonts(const std::filesystem::path& fontDir) {
-    FcConfig* config = FcConfigCreate();
-    for (const char* file : {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"}) {
-        const std::string path = (fontDir / file).string();
-        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(path.c_str()))) {
-            FcConfigDestroy(config);
-            throw std::runtime_error("cannot register font " + path);
-        }
-    }
-    return config;
-}
 
 }  // namespace
 
@@ -37,7 +27,7 @@ struct NumberFont::Pango {
 };
 
 NumberFont::NumberFont(const std::filesystem::path& fontDir) : pango_(std::make_unique<Pango>()) {
-    FcConfig* config = configWithFonts(fontDir);
+    FcConfig* config = configWithShippedFonts(fontDir);
     FcConfigSetCurrent(config);  // the configuration now belongs to fontconfig
     pango_->fontMap = pango_cairo_font_map_new();
     pango_->context = pango_font_map_create_context(pango_->fontMap);
