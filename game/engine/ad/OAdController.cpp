@@ -209,14 +209,14 @@ void OAdController::fromTempDirToMain() {
     if (cacheDir == appAdDir) {
         cacheDir = cacheFolder;
         for (const auto& name : filesIn(appAdDir)) {
-            if (mastHave.contains(name) && !rt::files::copy(appAdDir.root, appAdDir.file(name), cacheDir.file(name))) {
+            if (mastHave.contains(name) && !rt::files::copy(appAdDir.root, appAdDir.file(name), cacheDir.file(name), kMaxImageBytes)) {
                 traceFileError(appAdDir.address(name));
             }
         }
     }
     const auto fetched = filesIn(newDir);
     for (const auto& name : fetched) {
-        if (!rt::files::copy(newDir.root, newDir.file(name), cacheDir.file(name))) traceFileError(newDir.address(name));
+        if (!rt::files::copy(newDir.root, newDir.file(name), cacheDir.file(name), kMaxImageBytes)) traceFileError(newDir.address(name));
     }
     for (const auto& name : fetched) {
         if (!rt::files::removeFile(newDir.file(name))) traceFileError(newDir.address(name));

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The largest file the game keeps in its storage: the save file's own limit.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+
 rt::Result<rt::Bytes> encoded(std::string_view kind, const rt::Value& value) {
     if (kind == OFileSystem::DATATYPE_BYTEARRAY) {
         if (!value.isBytes()) return rt::Result<rt::Bytes>::failure("not a byte array: " + value.describe());
@@ -65,7 +68,7 @@ rt::Value OFileSystemANDROID::_readFile(std::string_view name, std::string_view 
         if (rt::files::isLink(rt::FileRoot::Storage, name)) return readFailed(name, "a symbolic link, not followed");
         return nullptr;
     }
-    auto bytes = rt::files::readBytes(rt::FileRoot::Storage, name);
+    auto bytes = rt::files::readBytes(rt::FileRoot::Storage, name, kMaxFileBytes);
     if (!bytes) return readFailed(name, "the file cannot be read");
     auto value = decoded(kind, std::move(*bytes));
     if (!value) return readFailed(name, value.error());

@@ -50,7 +50,7 @@ void OStatisticFlurryDesktop::logEvent(const std::string& name, const Parameters
 void OStatisticFlurryDesktop::appendToLog(const std::string& line) {
     std::string log;
     if (rt::files::exists(rt::FileRoot::Storage, LOG_FILE))
-        log = rt::files::readText(rt::FileRoot::Storage, LOG_FILE).value_or("");
+        log = rt::files::readText(rt::FileRoot::Storage, LOG_FILE, LOG_CAP_BYTES).value_or("");
     log += line;
     while (log.size() > LOG_CAP_BYTES) {
         auto end = log.find('\n');

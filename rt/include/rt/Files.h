@@ -40,17 +40,20 @@ void init(std::optional<std::filesystem::path> applicationDir, std::optional<std
 void setRoots(std::filesystem::path applicationDir, std::filesystem::path storageDir);
 const std::filesystem::path& rootPath(FileRoot root);
 
-std::optional<Bytes> readBytes(FileRoot root, std::string_view path);
+// Every read names the most bytes its caller will take: a larger file (or one that grows past the cap
+// while it is read) fails with "larger than N bytes" before its content is held, so no file, however
+// large or sparse, costs more memory than its caller allows.
+std::optional<Bytes> readBytes(FileRoot root, std::string_view path, std::size_t maxBytes);
 // The file as UTF-8 text, a leading byte-order mark removed.
-std::optional<std::string> readText(FileRoot root, std::string_view path);
+std::optional<std::string> readText(FileRoot root, std::string_view path, std::size_t maxBytes);
 
 // Storage only: replaces or creates the file atomically.
 bool writeBytes(std::string_view path, std::span<const std::uint8_t> content);
 bool writeText(std::string_view path, std::string_view text);
 // Creates the folder and any missing folders above it; true when it exists afterwards.
 bool makeDirectories(std::string_view path);
-// Copies a file from either root into the storage directory, replacing the target.
-bool copy(FileRoot fromRoot, std::string_view fromPath, std::string_view toPath);
+// Copies a file of at most maxBytes from either root into the storage directory, replacing the target.
+bool copy(FileRoot fromRoot, std::string_view fromPath, std::string_view toPath, std::size_t maxBytes);
 // Deletes a regular file; anything else (a folder, a link) is refused.
 bool removeFile(std::string_view path);
 // Deletes an empty folder.

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <random>
+#include <string>
 #include <variant>
 
 #include "ConfinedPath.h"
@@ -48,7 +50,7 @@ bool traced(std::string_view operation, std::string_view path, const Status& sta
     return status.ok();
 }
 
-Result<Bytes> readFile(FileRoot root, std::string_view path) {
+Result<Bytes> readFile(FileRoot root, std::string_view path, std::size_t maxBytes) {
     auto at = locate(root, path);
     if (!at) return failed<Bytes>(at.error());
     // O_NONBLOCK keeps a FIFO planted in the folder from hanging the open; regular files ignore it.
@@ -57,15 +59,23 @@ Result<Bytes> readFile(FileRoot root, std::string_view path) {
     struct stat info {};
     if (::fstat(file.get(), &info) != 0) return failed<Bytes>(lastError());
     if (!S_ISREG(info.st_mode)) return failed<Bytes>("not a regular file");
-    Bytes content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    std::uint8_t buffer[1 << 16];
-    for (;;) {
-        ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return failed<Bytes>(lastError());
-        if (count == 0) return content;
-        content.insert(content.end(), buffer, buffer + count);
+    std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return failed<Bytes>(tooLarge);
+    try {
+        Bytes content;
+        content.reserve(static_cast<std::size_t>(info.st_size));
+        std::uint8_t buffer[1 << 16];
+        for (;;) {
+            ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) return failed<Bytes>(lastError());
+            if (count == 0) return content;
+            // The file may grow while it is read: the cap holds for what is read, not what was stated.
+            if (static_cast<std::size_t>(count) > maxBytes - content.size()) return failed<Bytes>(tooLarge);
+            content.insert(content.end(), buffer, buffer + count);
+        }
+    } catch (const std::bad_alloc&) {
+        return failed<Bytes>("out of memory");
     }
 }
 
@@ -244,10 +254,12 @@ bool hasScheme(std::string_view address) {
 
 }  // namespace
 
-std::optional<Bytes> readBytes(FileRoot root, std::string_view path) { return traced("read", path, readFile(root, path)); }
+std::optional<Bytes> readBytes(FileRoot root, std::string_view path, std::size_t maxBytes) {
+    return traced("read", path, readFile(root, path, maxBytes));
+}
 
-std::optional<std::string> readText(FileRoot root, std::string_view path) {
-    auto bytes = readBytes(root, path);
+std::optional<std::string> readText(FileRoot root, std::string_view path, std::size_t maxBytes) {
+    auto bytes = readBytes(root, path, maxBytes);
     if (!bytes) return std::nullopt;
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     return std::string(withoutByteOrderMark(text));
@@ -263,8 +275,8 @@ bool writeText(std::string_view path, std::string_view text) {
 
 bool makeDirectories(std::string_view path) { return traced("make folder", path, makeFolders(path)); }
 
-bool copy(FileRoot fromRoot, std::string_view fromPath, std::string_view toPath) {
-    auto content = readBytes(fromRoot, fromPath);
+bool copy(FileRoot fromRoot, std::string_view fromPath, std::string_view toPath, std::size_t maxBytes) {
+    auto content = readBytes(fromRoot, fromPath, maxBytes);
     return content && writeBytes(toPath, *content);
 }
 

@@ -27,13 +27,13 @@ bool isHttp(std::string_view url) {
     return startsWithScheme("http://") || startsWithScheme("https://");
 }
 
-LoadOutcome readLocal(const std::string& url) {
+LoadOutcome readLocal(const std::string& url, std::size_t maxBytes) {
     auto location = files::parseAddress(url);
     if (!location) return {0, {}, "only http, https and file addresses can be loaded"};
     if (!files::isConfinedPath(location->second)) return {0, {}, "path refused"};
     // A missing file is reported by the loader's own trace line, not the file layer's.
     if (!files::exists(location->first, location->second)) return {0, {}, "no such file"};
-    auto bytes = files::readBytes(location->first, location->second);
+    auto bytes = files::readBytes(location->first, location->second, maxBytes);
     if (!bytes) return {0, {}, "cannot read the file"};
     return {0, std::move(*bytes), {}};
 }
@@ -70,11 +70,11 @@ void URLLoader::startHttp(const URLRequest& request) {
 }
 
 void URLLoader::startLocal(const std::string& url) {
-    MainLoop::instance().post([self = std::weak_ptr(self_), id = loadId_, url] {
+    MainLoop::instance().post([self = std::weak_ptr(self_), id = loadId_, url, maxBytes = limits.maxBodyBytes] {
         auto alive = self.lock();
         if (!alive || !(*alive)->isCurrent(id)) return;
         URLLoader& loader = **alive;
-        LoadOutcome outcome = readLocal(url);
+        LoadOutcome outcome = readLocal(url, maxBytes);
         if (outcome.failure.empty()) loader.reportProgress(id, outcome.body.size(), outcome.body.size());
         loader.finish(id, url, std::move(outcome));
     });

@@ -26,7 +26,7 @@ void PictureLoader::load(std::string_view address) {
         deliverLater(number, [this, where] {
             auto file = files::parseAddress(where);
             if (!file) return Outcome(where + ": not an address of a file");
-            return fromBytes(where, files::readBytes(file->first, file->second), "cannot be read");
+            return fromBytes(where, files::readBytes(file->first, file->second, limits_.maxBytes), "cannot be read");
         });
         return;
     }

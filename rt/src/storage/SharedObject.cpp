@@ -8,6 +8,8 @@ namespace rt {
 namespace {
 
 constexpr std::string_view kFolder = "shared/";
+// A stored entry is the game's own small data; anything larger was not written by it.
+constexpr std::size_t kMaxEntryBytes = 16u << 20;
 
 std::string entryPath(std::string_view name) { return std::string(kFolder) + std::string(name) + ".amf3"; }
 
@@ -25,7 +27,7 @@ std::shared_ptr<SharedObject> SharedObject::getLocal(std::string_view name) {
     }
     auto entry = std::make_shared<SharedObject>(std::string(name));
     if (!files::exists(FileRoot::Storage, entry->path_)) return entry;
-    auto bytes = files::readBytes(FileRoot::Storage, entry->path_);
+    auto bytes = files::readBytes(FileRoot::Storage, entry->path_, kMaxEntryBytes);
     if (!bytes) return entry;
     auto stored = amf3::read(*bytes);
     if (stored && stored->isObject()) {

@@ -16,19 +16,22 @@ using rt::FileRoot;
 
 using Files = TempRoots;
 
+// A cap no test file reaches.
+constexpr std::size_t kAnySize = 1u << 20;
+
 TEST_F(Files, RefusesEveryPathThatCouldLeaveItsRoot) {
     put(base() / "x", "outside");
     put(appDir() / "x", "inside");
     const std::string refused[] = {"../x", "/etc/x", std::string("a\0b", 3), "a\\b", "ad/../../x", ".."};
     for (const auto& path : refused) {
         rt::TraceCapture trace;
-        EXPECT_FALSE(files::readBytes(FileRoot::Application, path)) << path;
+        EXPECT_FALSE(files::readBytes(FileRoot::Application, path, kAnySize)) << path;
         EXPECT_FALSE(files::writeText(path, "x")) << path;
         EXPECT_FALSE(files::makeDirectories(path)) << path;
         EXPECT_FALSE(files::removeFile(path)) << path;
         EXPECT_FALSE(files::exists(FileRoot::Storage, path)) << path;
         EXPECT_FALSE(files::list(FileRoot::Storage, path)) << path;
-        EXPECT_FALSE(files::copy(FileRoot::Application, "x", path)) << path;
+        EXPECT_FALSE(files::copy(FileRoot::Application, "x", path, kAnySize)) << path;
         EXPECT_EQ(trace.lines().size(), 7u) << path;
         EXPECT_TRUE(trace.contains("refused")) << path;
     }
@@ -51,7 +54,7 @@ TEST_F(Files, AWriteThatFailsMidwayLeavesTheOldFileWhole) {
 
     EXPECT_FALSE(written);
     EXPECT_TRUE(trace.contains("[Files] write Save: File too large"));
-    EXPECT_EQ(files::readText(FileRoot::Storage, "Save"), "old content");
+    EXPECT_EQ(files::readText(FileRoot::Storage, "Save", kAnySize), "old content");
     EXPECT_EQ(files::list(FileRoot::Storage, ""), std::vector<std::string>{"Save"});  // no temporary left
 }
 
@@ -77,7 +80,7 @@ TEST_F(Files, AWriteCutShortStopsNoLaterWriteAndItsTemporaryIsRemovedLater) {
     EXPECT_TRUE(leftover.starts_with(".Save.tmp-")) << leftover;
 
     EXPECT_TRUE(files::writeText("Save", "new content"));
-    EXPECT_EQ(files::readText(FileRoot::Storage, "Save"), "new content");
+    EXPECT_EQ(files::readText(FileRoot::Storage, "Save", kAnySize), "new content");
 
     // What the clean-up keeps: a write under way (its file locked), other dot files, folders, links.
     put(storageDir() / ".Save.tmp-busy", "under way");
@@ -90,16 +93,16 @@ TEST_F(Files, AWriteCutShortStopsNoLaterWriteAndItsTemporaryIsRemovedLater) {
     ::close(busyFd);
     EXPECT_EQ(files::list(FileRoot::Storage, ""),
               (std::vector<std::string>{".Folder.tmp-1", ".Link.tmp-1", ".Save.tmp-busy", ".hidden", "Save"}));
-    EXPECT_EQ(files::readText(FileRoot::Storage, "Save"), "new content");
+    EXPECT_EQ(files::readText(FileRoot::Storage, "Save", kAnySize), "new content");
 }
 
 TEST_F(Files, WritesReplaceWholeFilesAndTextLosesItsByteOrderMark) {
     ASSERT_TRUE(files::writeText("note.txt", "a much longer first text"));
     ASSERT_TRUE(files::writeText("note.txt", "Привет"));
-    EXPECT_EQ(files::readText(FileRoot::Storage, "note.txt"), "Привет");
+    EXPECT_EQ(files::readText(FileRoot::Storage, "note.txt", kAnySize), "Привет");
     put(appDir() / "localized/en/text.xml", "\xEF\xBB\xBF<root/>");
-    EXPECT_EQ(files::readText(FileRoot::Application, "localized/en/text.xml"), "<root/>");
-    EXPECT_EQ(files::readBytes(FileRoot::Application, "localized/en/text.xml")->size(), 10u);
+    EXPECT_EQ(files::readText(FileRoot::Application, "localized/en/text.xml", kAnySize), "<root/>");
+    EXPECT_EQ(files::readBytes(FileRoot::Application, "localized/en/text.xml", kAnySize)->size(), 10u);
 }
 
 TEST_F(Files, WritesGoToStorageOnlyAndNeedTheirFolder) {
@@ -117,9 +120,9 @@ TEST_F(Files, ListsCopiesAndRemoves) {
     put(appDir() / "ad/5/7.jpg", "picture");
     ASSERT_TRUE(files::makeDirectories("ad/cache"));
     ASSERT_TRUE(files::writeText("ad/cache/list.xml", "old list"));
-    EXPECT_TRUE(files::copy(FileRoot::Application, "ad/5/list.xml", "ad/cache/list.xml"));
-    EXPECT_TRUE(files::copy(FileRoot::Application, "ad/5/7.jpg", "ad/cache/7.jpg"));
-    EXPECT_EQ(files::readText(FileRoot::Storage, "ad/cache/list.xml"), "built-in list");
+    EXPECT_TRUE(files::copy(FileRoot::Application, "ad/5/list.xml", "ad/cache/list.xml", kAnySize));
+    EXPECT_TRUE(files::copy(FileRoot::Application, "ad/5/7.jpg", "ad/cache/7.jpg", kAnySize));
+    EXPECT_EQ(files::readText(FileRoot::Storage, "ad/cache/list.xml", kAnySize), "built-in list");
     EXPECT_EQ(files::list(FileRoot::Storage, "ad/cache"), (std::vector<std::string>{"7.jpg", "list.xml"}));
     EXPECT_TRUE(files::isDirectory(FileRoot::Storage, "ad/cache"));
     EXPECT_FALSE(files::isDirectory(FileRoot::Storage, "ad/cache/7.jpg"));
@@ -142,8 +145,8 @@ TEST_F(Files, NeverFollowsALink) {
     std::filesystem::create_directory_symlink(base() / "outside", storageDir() / "folder");
     std::filesystem::create_symlink(base() / "outside/secret", storageDir() / "file");
     rt::TraceCapture trace;
-    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "file"));
-    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "folder/secret"));
+    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "file", kAnySize));
+    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "folder/secret", kAnySize));
     EXPECT_FALSE(files::writeText("folder/new", "x"));
     EXPECT_FALSE(files::makeDirectories("folder/sub"));
     EXPECT_FALSE(files::list(FileRoot::Storage, "folder"));
@@ -161,8 +164,8 @@ TEST_F(Files, NeverFollowsALink) {
 TEST_F(Files, RefusesToReadAnythingButARegularFile) {
     ASSERT_EQ(::mkfifo((storageDir() / "pipe").c_str(), 0600), 0);
     rt::TraceCapture trace;
-    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "pipe"));  // and does not hang on it
-    EXPECT_FALSE(files::readBytes(FileRoot::Storage, ""));
+    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "pipe", kAnySize));  // and does not hang on it
+    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "", kAnySize));
     EXPECT_TRUE(trace.contains("not a regular file"));
 }
 
@@ -199,4 +202,20 @@ TEST(FilesInit, FindsTheStorageFolderLikeADesktopProgram) {
     restore("HOME", previousHome);
     files::setRoots({}, {});
     std::filesystem::remove_all(base);
+}
+
+TEST_F(Files, AReadTakesNoMoreThanItsCallersCap) {
+    rt::TraceCapture trace;
+    put(storageDir() / "exact", std::string(100, 'x'));
+    EXPECT_EQ(files::readBytes(FileRoot::Storage, "exact", 100)->size(), 100u);
+    EXPECT_FALSE(files::readBytes(FileRoot::Storage, "exact", 99));
+    EXPECT_FALSE(files::copy(FileRoot::Storage, "exact", "copy", 99));
+    EXPECT_FALSE(std::filesystem::exists(storageDir() / "copy"));
+    // A sparse file far larger than memory is refused before anything is held.
+    {
+        std::ofstream sparse(storageDir() / "huge");
+    }
+    std::filesystem::resize_file(storageDir() / "huge", std::uintmax_t{100} << 30);
+    EXPECT_FALSE(files::readText(FileRoot::Storage, "huge", 16u << 20));
+    EXPECT_TRUE(trace.contains("[Files] read huge: larger than 16777216 bytes"));
 }
