@@ -4,6 +4,10 @@
 // screen's reactivation.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "LevelScenario.h"
 #include "engine/ad/AdMobCustom.h"
 #include "engine/ad/FlurryAdCustom.h"
@@ -40,9 +44,12 @@ protected:
     std::int64_t start_ = 0;
 };
 
-TEST_F(LevelBanner, ALoadedCentreBannerBringsTheCoverWhichBackOrReactivationCloses) {
-    for (bool byBack : {true, false}) {
-        SCOPED_TRACE(byBack ? "Back" : "reactivation");
+// Back and a reactivation close the cover and the same screen plays on; its close cross opens a new
+// game screen, as it does wherever the cover shows.
+TEST_F(LevelBanner, ALoadedCentreBannerBringsTheCoverWhichBackReactivationOrItsCrossCloses) {
+    enum class Close { Back, Reactivation, Cross };
+    for (Close close : {Close::Back, Close::Reactivation, Close::Cross}) {
+        SCOPED_TRACE(static_cast<int>(close));
         InstalledBanners<AdMobCustom> centre(true);
         InstalledBanners<FlurryAdCustom> fullScreen(false);
         OpenGame(45, false);
@@ -56,18 +63,26 @@ TEST_F(LevelBanner, ALoadedCentreBannerBringsTheCoverWhichBackOrReactivationClos
         ASSERT_TRUE(dynamic_cast<OWBanner*>(game()->iInfo.get()));
         EXPECT_TRUE(OWBanner::showed);
         RunMs(2500);
-        if (byBack) Snapshot("ingame-banner-cover");
-        if (byBack) {
-            host_->keyDown(rt::Keyboard::BACK);
-            host_->runFrames(1);
-            host_->keyUp(rt::Keyboard::BACK);
-        } else {
-            game()->prActive(false);
-            game()->prActive(true);
+        const std::weak_ptr<OWindow> screen = root()->CurrentWindow();
+        switch (close) {
+            case Close::Back:
+                Snapshot("ingame-banner-cover");
+                host_->keyDown(rt::Keyboard::BACK);
+                host_->runFrames(1);
+                host_->keyUp(rt::Keyboard::BACK);
+                break;
+            case Close::Reactivation:
+                game()->prActive(false);
+                game()->prActive(true);
+                break;
+            case Close::Cross: host_->click({1280 - 45, 45}); break;
         }
         ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
         EXPECT_FALSE(OWBanner::showed) << "removed and freed";
-        EXPECT_EQ(current(), UI::miGameMP) << "the same screen plays on";
+        EXPECT_EQ(current(), UI::miGameMP);
+        EXPECT_EQ(screen.lock() == root()->CurrentWindow(), close != Close::Cross)
+            << "the same screen plays on, or a new one";
+        EXPECT_EQ(root()->LayerWindow()->numChildren(), 1);
         EXPECT_EQ(centre.network->centreRequests.size(), 1u) << "a banner and its rectangle are loaded";
         EXPECT_EQ(fullScreen.network->destroyed.size(), 2u);
         TearDown();

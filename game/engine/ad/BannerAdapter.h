@@ -11,6 +11,9 @@
 class BannerAdapter {
 public:
     BannerAdapter() { install(nullptr); }
+    // The network's listener holds this adapter.
+    BannerAdapter(const BannerAdapter&) = delete;
+    BannerAdapter& operator=(const BannerAdapter&) = delete;
 
     // Null installs the desktop's client.
     void install(std::unique_ptr<BannerNetwork> network);

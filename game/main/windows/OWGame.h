@@ -79,7 +79,8 @@ public:
     static std::optional<Opponent> ParseOpponentReply(const std::string& reply);
 
     // What the application root needs of this screen: Back in play or behind the results and the Menu
-    // key in play press the Menu button; a focus loss pauses a level in play.
+    // key in play press the Menu button, Back on the banner cover closes it; a focus loss pauses a
+    // level in play.
     static Zorbinth::WindowPlug Plug();
 
     OWGame();
