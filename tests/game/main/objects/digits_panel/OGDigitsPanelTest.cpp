@@ -86,24 +86,24 @@ TEST_F(DigitsPanel, TheRemovalEffectBurstsFourPopsFromTheRemovedNumber) {
         panel.RemoveDigit(7);
         EXPECT_EQ(panel.numChildren(), on ? 32 : 31) << "the pop layer beside the numbers left";
         if (!on) continue;
-        const auto& pops = *panel.Pops();
-        ASSERT_EQ(pops.particleCount(), static_cast<std::size_t>(OGDigitsPanel::REMOVAL_POPS));
-        EXPECT_EQ(panel.getChildIndex(panel.Pops().get()), panel.numChildren() - 1) << "above the numbers";
+        const auto pops = panel.Pops();
+        ASSERT_EQ(pops->particleCount(), static_cast<std::size_t>(OGDigitsPanel::REMOVAL_POPS));
+        EXPECT_EQ(panel.getChildIndex(pops.get()), panel.numChildren() - 1) << "above the numbers";
         auto pop = [&](int i) -> const CSimpleDigitParticle& {
-            return dynamic_cast<const CSimpleDigitParticle&>(*pops.getChildAt(i));
+            return dynamic_cast<const CSimpleDigitParticle&>(*pops->getChildAt(i));
         };
         std::vector<double> before;  // stage pixels, in which the pops move
-        for (int i = 0; i < pops.numChildren(); ++i) {
+        for (int i = 0; i < pops->numChildren(); ++i) {
             EXPECT_EQ(pop(i).prX(), x);
             EXPECT_NEAR(pop(i).prY(), y, pop(i).prHeight() / 2) << "from the number's place";
             before.push_back(pop(i).y());
         }
         Frame();
         int rising = 0;
-        for (int i = 0; i < pops.numChildren(); ++i) rising += pop(i).y() < before[i] ? 1 : 0;
+        for (int i = 0; i < pops->numChildren(); ++i) rising += pop(i).y() < before[i] ? 1 : 0;
         EXPECT_EQ(rising, 2);
         panel.Free();
-        EXPECT_EQ(pops.particleCount(), 0u);
+        EXPECT_EQ(pops->particleCount(), 0u);
     }
     UI::OFont = nullptr;
     UI::iGameColor = nullptr;
