@@ -42,6 +42,7 @@
 #include "main/windows/OWLanguage.h"
 #include "main/windows/OWMenu.h"
 #include "main/windows/OWOptions.h"
+#include "main/windows/OWResults.h"
 #include "rt/Application.h"
 #include "rt/Clock.h"
 #include "rt/Keyboard.h"
@@ -120,6 +121,8 @@ std::map<int, Zorbinth::WindowPlug>& Zorbinth::Windows() {
          {.make = [] { return New<OWHighScores>(); },
           .scoresPage = [](OWindow& scores) { return static_cast<OWHighScores&>(scores).prPage(); }}},
         {UI::miInstructions, {[] { return New<OWInstruction>(); }}},
+        // Back leaves the results dialog as it is; its first button closes it.
+        {UI::miResultsMP, {.make = [] { return New<OWResults>(); }, .onBack = [](OWindow&) {}}},
         {UI::miInGameMenu,
          {[] { return New<OWInGameMenu>(); },
           [](OWindow& menu) { static_cast<OWInGameMenu&>(menu).Resume(); }}},

@@ -281,6 +281,25 @@ TEST_F(MenuFlow, ClearingThePersonalPageEmptiesOnlyThePersonalTable) {
     ExpectBackAtMenu();
 }
 
+// A press from anything but its three controls opens the coming-soon alert above it; closing that
+// brings the high scores back.
+TEST_F(MenuFlow, AnyOtherPressInTheHighScoresOpensTheComingSoonAlert) {
+    AtMenu();
+    TapImage(Current<OWMenu>()->iHighScores);
+    auto scores = Current<OWHighScores>();
+    ASSERT_TRUE(scores);
+    scores->OnPress(nullptr, WindowFlow::Sender(scores->iFrame));
+    Settle();
+    ASSERT_EQ(current(), UI::miCommingSoon);
+    Key(rt::Keyboard::BACK);
+    Settle();
+    EXPECT_EQ(Current<OWHighScores>(), scores);
+    EXPECT_TRUE(scores->prActive());
+    Tap(scores->iClose);
+    scores.reset();
+    ExpectBackAtMenu();
+}
+
 TEST_F(MenuFlow, ThePlayersOnlineShowWhileThereAreAny) {
     AtMenu();
     auto rating = ConnectedRating();

@@ -1,12 +1,14 @@
-// The shell's own windows on the English layouts: the exit question and countdown, the intro and the
-// banner cover, each with a snapshot.
+// The shell's own windows on the English layouts: the exit question and countdown, the intro, the
+// banner cover and the results dialog as a window of its own, each with a snapshot.
 #include <gtest/gtest.h>
 
 #include "ShellScenario.h"
+#include "engine/game/OCGame.h"
 #include "engine/interface/elements/OCounter.h"
 #include "main/windows/OWBanner.h"
 #include "main/windows/OWCloseApp.h"
 #include "main/windows/OWIntro.h"
+#include "main/windows/OWResults.h"
 #include "rt/Clock.h"
 #include "rt/Keyboard.h"
 
@@ -109,6 +111,29 @@ TEST_F(ShellWindows, TheBannerOffersItsContinueButtonAfterTwoSecondsAndEitherWay
         EXPECT_FALSE(OWBanner::showed);
         EXPECT_EQ(root()->LayerWindow()->numChildren(), 1) << "every other window was closed";
     }
+}
+
+// Opened by its id it does its bookkeeping as after a level; Back leaves it open, its first button
+// closes it and the window below is active again.
+TEST_F(ShellWindows, TheResultsDialogOpensAsAWindowOfItsOwn) {
+    UI::iGAME->Write(OGame::catTmp, "Score", 300);
+    UI::iGAME->Write(OGame::catTmp, "Result", 300);
+    const int score = UI::iGAME->prScore();
+    Open(UI::miResultsMP);
+    auto results = Current<OWResults>();
+    ASSERT_NE(results, nullptr);
+    EXPECT_EQ(UI::iGAME->prScore(), score + 300);
+    host_->runUntil(rt::getTimer() + OWResults::REVEAL_MS * 5 + 600);
+    Snapshot("shell-results-window-1024x768.png");
+    host_->keyDown(rt::Keyboard::BACK);
+    host_->runFrames(2);
+    host_->keyUp(rt::Keyboard::BACK);
+    host_->runFrames(30);
+    EXPECT_EQ(Current<OWResults>(), results) << "Back leaves it open";
+    results->OnPress(nullptr, results->iButtons.at(0));
+    host_->runFrames(30);
+    EXPECT_EQ(current(), UI::miMenu);
+    EXPECT_TRUE(root()->CurrentWindow()->prActive());
 }
 
 }  // namespace

@@ -1,24 +1,29 @@
 #pragma once
-// The banner network's stub: it never reports a loaded banner, so no banner ever shows and the
-// callers' branches for one never run.
+// The first banner network's adapter. Its desktop client never loads a banner, so `adLoaded` stays
+// false there and the callers' branches for a loaded banner do not run.
+#include <memory>
 #include <string>
+
+#include "engine/ad/BannerAdapter.h"
 
 struct AdMobCustom {
     AdMobCustom() = delete;
 
-    static void init(const std::string& /*unitId*/) {}
-    static void showAdTopBig(const std::string& /*unitId*/ = "") { adLoaded_ = adRectLoaded_ = false; }
-    static void showAdCenterBig(const std::string& /*unitId*/ = "") {
-        adLoaded_ = false;
-        adRectLoaded_ = true;
-    }
-    static bool adLoaded() { return adLoaded_; }
-    static bool adRectLoaded() { return adRectLoaded_; }
+    static void init(const std::string& unitId) { adapter().start(unitId); }
+    static void showAdTopBig(const std::string& unitId = "") { adapter().showTop(unitId); }
+    static void showAdCenterBig(const std::string& unitId = "") { adapter().showCentre(unitId); }
+    static bool adLoaded() { return adapter().adLoaded(); }
+    static bool adRectLoaded() { return adapter().adRectLoaded(); }
 
-    // Has no effect: there is no banner to hide.
+    // A plain flag that the main menu keeps equal to its active state; it has no effect here.
     static inline bool visible = true;
 
+    // Null installs the desktop's client.
+    static void install(std::unique_ptr<BannerNetwork> network) { adapter().install(std::move(network)); }
+
 private:
-    static inline bool adLoaded_ = false;
-    static inline bool adRectLoaded_ = false;
+    static BannerAdapter& adapter() {
+        static BannerAdapter banners;
+        return banners;
+    }
 };

@@ -6,6 +6,8 @@
 #include "Partner.h"
 #include "UI.h"
 #include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
+#include "engine/ad/AdMobCustom.h"
+#include "engine/ad/FlurryAdCustom.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OSound.h"
 #include "engine/core/OStatisticSystem.h"
@@ -25,6 +27,7 @@
 #include "main/objects/olevels/OEmbedsLevels.h"
 #include "main/objects/olevels/OLLevels.h"
 #include "main/objects/olevels/OLOpponentPlay.h"
+#include "main/windows/OWBanner.h"
 #include "main/windows/OWInGameMenu.h"
 #include "main/windows/OWInfoPanel.h"
 #include "main/windows/OWInstruction.h"
@@ -66,8 +69,12 @@ Zorbinth::WindowPlug OWGame::Plug() {
             if (std::ranges::find(states, game.State()) != states.end()) game.OnPress(nullptr, game.iMenu);
         };
     };
+    auto onBack = [pressMenu = pressMenuIn({stPlay, stShowResults})](OWindow& window) {
+        auto& game = static_cast<OWGame&>(window);
+        game.State() == stBanner ? game.CloseBanner() : pressMenu(window);
+    };
     return {.make = [] { return New<OWGame>(); },
-            .onBack = pressMenuIn({stPlay, stShowResults}),
+            .onBack = onBack,
             .onMenuKey = pressMenuIn({stPlay}),
             .onFocusLoss = [](OWindow& window) { static_cast<OWGame&>(window).OnDeactivate(); },
             .scoresPage = {}};
@@ -141,6 +148,7 @@ void OWGame::State(int state) {
             if (iInfo) iInfo->prVisible(false);
             break;
         case stShowResults: EnterShowResults(); break;
+        case stBanner: AddInfo(New<OWBanner>()); break;
         default: break;
     }
 }
@@ -149,6 +157,8 @@ void OWGame::State(int state) {
 // without opponent.
 void OWGame::EnterConnection() {
     const int level = UI::iGAME->prLevel();
+    if (!AdMobCustom::adLoaded() || !AdMobCustom::adRectLoaded())
+        AdMobCustom::showAdCenterBig(Partner::AD_MOB_ID_ANDROID_IAB_MRECT);
     if (UI::numResultsShow + 1 != 3 && Partner::iAdStartLevel <= level) OHayZap::getInstance().showInterstentialAD();
     iInfoP->State(OWInfoPanel::stNone);
     iMultiPlayer = false;
@@ -193,6 +203,7 @@ void OWGame::EnterStart() {
 
 void OWGame::EnterShowGoal() {
     Partner::iAdRotator->KillInterLevelAd();
+    FlurryAdCustom::destroyAd(Partner::FLURRY_FULLSCREEN);
     NewGame();
     if (iMultiPlayer) {
         NewGameOpponent();
@@ -286,7 +297,13 @@ void OWGame::OnEnterFrame(rt::Event& event) {
         case stLevelNotComplete: StepLevelEnd(); break;
         case stGameFieldHide: State(stShowResults); break;
         case stShowResults:
-            if (!iInfo || (!iInfo->prVisible() && !iInfo->prAnimation())) State(stLoadLevelData);
+            if (InfoClosed()) State(AdMobCustom::adLoaded() ? stBanner : stLoadLevelData);
+            break;
+        case stBanner:
+            if (InfoClosed()) {
+                AddInfo(nullptr);
+                State(stLoadLevelData);
+            }
             break;
         default: break;
     }
@@ -358,9 +375,16 @@ void OWGame::OpenInGameMenu() {
     prActive(false);
 }
 
+bool OWGame::InfoClosed() const { return !iInfo || (!iInfo->prVisible() && !iInfo->prAnimation()); }
+
+void OWGame::CloseBanner() {
+    if (State() == stBanner && iInfo) iInfo->prVisible(false);
+}
+
 void OWGame::prActive(bool active) {
     OWindow::prActive(active);
     setAlpha(active ? 1 : INACTIVE_ALPHA);
+    if (active) CloseBanner();
     if (active && flag_in_game_menu) ApplyInGameMenuChoice();
 }
 

@@ -7,9 +7,10 @@
 //
 // States run in this order: stShow, (stGoToPlay before the player's first level), stLoadLevelData,
 // stConnection, stLoadLevel, stStart, stShowGoal, stPlay (stPause behind the in-game menu),
-// stLevelComplete or stLevelNotComplete, stGameFieldHide, stShowResults, and round again from
-// stLoadLevelData. Assigning State runs the new state's entry actions; each logic run (60 a second,
-// late frames caught up) runs the current state's step, which polls its exits.
+// stLevelComplete or stLevelNotComplete, stGameFieldHide, stShowResults, (stBanner, a full-screen
+// cover, while the banner network reports a loaded banner) and round again from stLoadLevelData.
+// Assigning State runs the new state's entry actions; each logic run (60 a second, late frames caught
+// up) runs the current state's step, which polls its exits.
 //
 // Once a level is complete or failed its result stands: the field takes no more taps (a pending tap
 // is dropped) and the Menu button takes no input.
@@ -78,7 +79,8 @@ public:
     static std::optional<Opponent> ParseOpponentReply(const std::string& reply);
 
     // What the application root needs of this screen: Back in play or behind the results and the Menu
-    // key in play press the Menu button; a focus loss pauses a level in play.
+    // key in play press the Menu button, Back on the banner cover closes it; a focus loss pauses a
+    // level in play.
     static Zorbinth::WindowPlug Plug();
 
     OWGame();
@@ -92,7 +94,10 @@ public:
     // The application lost its focus: a level in play pauses behind the in-game menu.
     void OnDeactivate();
     using OIObject::prActive;
+    // Reactivation also closes the banner cover.
     void prActive(bool active) override;
+    // The banner cover goes (with its animation); the next level then starts.
+    void CloseBanner();
 
     // The right-hand panel, filled by the rows of UI::OWGame.
     std::shared_ptr<rt::DisplayObject> iGameName, iMenu, iSite, iScore, iLevel, iScoreO, iBorder, iInvisibleButton;
@@ -139,6 +144,8 @@ private:
     void UploadRecord();
     void OpenInGameMenu();
     void ApplyInGameMenuChoice();
+    // The centre element is gone or has hidden itself and finished animating.
+    bool InfoClosed() const;
     void ListenOnStage(bool keys);
     void StopListeningOnStage();
     bool Active() const { return prActive(); }

@@ -13,6 +13,7 @@
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/objects/olevels/OLLevels.h"
 #include "main/objects/olevels/OLOpponentPlay.h"
+#include "main/windows/OWBanner.h"
 #include "main/windows/OWInfoPanel.h"
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWResults.h"
@@ -80,8 +81,8 @@ void OWGame::ButtonsTakeInput(bool take) {
 }
 
 // The centre element: one at a time, vertically centred at x 0. The goal banner's content is centred
-// over the play field whatever the width of its rows; the instructions and the results dialog centre
-// themselves.
+// over the play field whatever the width of its rows; the instructions, the results dialog and the
+// banner cover place themselves.
 void OWGame::AddInfo(std::shared_ptr<OIObject> element, bool animate, bool goal) {
     if (iInfo) {
         iInfo->Free();
@@ -89,7 +90,8 @@ void OWGame::AddInfo(std::shared_ptr<OIObject> element, bool animate, bool goal)
         iInfo.reset();
     }
     if (!element) return;
-    const bool centresItself = dynamic_cast<OWInstruction*>(element.get()) || dynamic_cast<OWResults*>(element.get());
+    const bool centresItself = dynamic_cast<OWInstruction*>(element.get()) || dynamic_cast<OWResults*>(element.get()) ||
+                               dynamic_cast<OWBanner*>(element.get());
     if (!centresItself) element->Pos(goal ? FieldCentreX(*element) : 0, 300 - element->prHeight() / 2);
     if (animate) {
         element->SetVisible(false);
@@ -111,7 +113,7 @@ void OWGame::NewGame() {
     addChild(iGTimer);
     iShowTime = 0;
     const rt::Value& items = iLevelData[2];
-    iDigitsPanel = std::make_shared<OGDigitsPanel>(items);
+    iDigitsPanel = std::make_shared<OGDigitsPanel>(items, OGDigitsPanel::RemovalEffect::Off);
     iDigitsPanel->Pos(603 + iAlign, 310 + UI::upOWGame);
     addChild(iDigitsPanel);
     const double width = 600 + 2 * iAlign;

@@ -113,6 +113,9 @@ void OWHighScores::OnPress(rt::Event* event, const rt::Value& sender) {
     } else if (IsSender(sender, iClear)) {
         WindowFlow::AskFor(UI::miDeleteScoresConfirm);
         prActive(false);
+    } else {
+        WindowFlow::AskFor(UI::miCommingSoon);
+        prActive(false);
     }
 }
 

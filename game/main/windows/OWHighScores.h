@@ -6,6 +6,7 @@
 //
 // Clear (only without a global top) asks to empty the table of the page shown; a page whose table
 // has been emptied is blank once the dialog is active again.
+// Any other press opens the coming-soon alert above it.
 #include <memory>
 
 #include "engine/interface/ODialog.h"

@@ -1,6 +1,9 @@
 #include "main/windows/OWMenu.h"
 
+#include "Partner.h"
 #include "UI.h"
+#include "engine/ad/AdMobCustom.h"
+#include "engine/ad/FlurryAdCustom.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/OCGame.h"
@@ -21,6 +24,15 @@ namespace {
 
 constexpr std::size_t WELCOME_ROW = 0;
 constexpr std::size_t HEADER_TEXT_CELL = 4;
+
+// Shows or hides an element without its animation.
+void SetVisibleAtOnce(const std::shared_ptr<rt::DisplayObject>& element, bool visible) {
+    if (auto* object = dynamic_cast<OIObject*>(element.get())) {
+        object->SetVisible(visible);
+    } else if (element) {
+        element->setVisible(visible);
+    }
+}
 
 }  // namespace
 
@@ -63,11 +75,36 @@ void OWMenu::Init() {
     iPlayers->Pos(iCPlayers->prX() + CAPTION_OFFSET, iPlayers->prY());
     if (UI::iPlayHaven && UI::iGAME->isShowPlayHaven())
         UI::iPlayHaven->showPlacement(PlayHavenService::MAIN_MENU_PLAISMENT);
+    ShowTopBanners();
+}
+
+void OWMenu::ShowTopBanners() {
+    AdMobCustom::showAdTopBig(Partner::AD_MOB_ID_ANDROID_BANNER);
+    AdMobCustom::visible = true;
+    FlurryAdCustom::showAdTopBig(Partner::FLURRY_BUNNER_TOP);
+}
+
+void OWMenu::prActive(bool active) {
+    const bool changed = active != prActive();
+    ODialog::prActive(active);
+    if (!changed) return;
+    AdMobCustom::visible = active;
+    if (active) FlurryAdCustom::showAdTopBig(Partner::FLURRY_BUNNER_TOP);
 }
 
 void OWMenu::OnEnterFrame(rt::Event& event) {
+    FollowTopBanner();
     FollowPlayersOnline();
     ODialog::OnEnterFrame(event);
+}
+
+void OWMenu::FollowTopBanner() {
+    if (!iWelcome) return;
+    const bool banner = AdMobCustom::adLoaded() || FlurryAdCustom::adLoaded();
+    const bool greeting = iWelcome->visible();
+    if (banner != greeting) return;  // already as it should be
+    for (const auto& element : {iWelcome, iTextChange, std::shared_ptr<rt::DisplayObject>(iBName)})
+        SetVisibleAtOnce(element, !banner);
 }
 
 void OWMenu::FollowPlayersOnline() {
@@ -109,6 +146,7 @@ void OWMenu::OnPress(rt::Event* event, const rt::Value& sender) {
     } else {
         Leave(UI::miCommingSoon, false);
     }
+    if (!IsSender(sender, iMoreGames)) FlurryAdCustom::destroyAd(Partner::FLURRY_BUNNER_TOP);
 }
 
 void OWMenu::Share(const rt::Value& sender) {
@@ -127,6 +165,7 @@ void OWMenu::Leave(int windowId, bool replaced) {
 }
 
 void OWMenu::Free() {
+    AdMobCustom::visible = false;
     iWelcome = iTextChange = iGameName = nullptr;
     iBName = iPlayOnlineStrategy = iMoreGames = iRate = nullptr;
     iCPlayers = nullptr;

@@ -7,6 +7,11 @@
 // second after the touch (SButtonBitmap), and a menu that has been replaced or deactivated by then
 // hears nothing of it. A press that none of the menu's controls claims (the rate and share buttons,
 // whose services this build does not have) opens the coming-soon alert above it.
+//
+// It asks both banner networks for a top banner when it is made, and the second again whenever it is
+// active again; every press but More Games takes the second's banner down. While either network
+// reports a loaded banner, the banner covers the greeting: the two greeting lines and the player
+// button are hidden until neither reports one.
 #include <memory>
 
 #include "engine/interface/ODialog.h"
@@ -26,6 +31,8 @@ public:
     void Init() override;
     void OnEnterFrame(rt::Event& event) override;
     void OnPress(rt::Event* event, const rt::Value& sender) override;
+    using ODialog::prActive;
+    void prActive(bool active) override;
     void Free() override;
 
     std::shared_ptr<rt::DisplayObject> iWelcome, iTextChange, iGameName;
@@ -42,6 +49,9 @@ protected:
 private:
     // The counter and its caption show while the count is above 0.
     void FollowPlayersOnline();
+    // The greeting and the player button give way to a loaded top banner.
+    void FollowTopBanner();
+    void ShowTopBanners();
     // Pushes the id and then hides (replaced) or deactivates (the next window opens above).
     void Leave(int windowId, bool replaced);
     // Sends the share of the pressed button; the application's leaving and returning adverts skip once.

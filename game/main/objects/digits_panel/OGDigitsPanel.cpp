@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "UI.h"
 #include "UIColours.h"
+#include "main/objects/particle/CPrototypeFactory.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ rt::Value Hues() {
 
 }  // namespace
 
-OGDigitsPanel::OGDigitsPanel(const rt::Value& itemList, double width, double height)
+OGDigitsPanel::OGDigitsPanel(const rt::Value& itemList, RemovalEffect effect, double width, double height)
     : iWidth(width), iHeight(height) {
     const int count = static_cast<int>(itemList.asArray().size());
     if (count == 0) return;
@@ -35,10 +37,26 @@ OGDigitsPanel::OGDigitsPanel(const rt::Value& itemList, double width, double hei
         addChild(digit);
         iDigits.push_back(std::move(digit));
     }
+    if (effect == RemovalEffect::On) AddPops(itemList);
+}
+
+// The pops are drawn now, before play; their layer lies above the numbers.
+void OGDigitsPanel::AddPops(const rt::Value& itemList) {
+    std::vector<std::string> numbers;
+    for (const rt::Value& row : itemList.asArray().items) numbers.push_back(row[0].toString());
+    CPrototypeFactory::_createDigitParticleBitmaps(CPrototypeFactory::LEVEL_COLOURS, numbers);
+    iPops = std::make_shared<CParticleContainer>();
+    addChild(iPops);
 }
 
 void OGDigitsPanel::RemoveDigit(int index) {
     if (index < 0 || index >= static_cast<int>(iDigits.size()) || !iDigits[index]) return;
+    if (iPops) {
+        const OGDigit& digit = *iDigits[index];
+        for (int pop = 0; pop < REMOVAL_POPS; ++pop)
+            iPops->addSimpleDigitParticle(std::to_string(digit.iValue), pop, digit.prX(), digit.prY(),
+                                          pop % 2 == 0 ? 1 : -1);
+    }
     iDigits[index]->Free();
     removeChild(iDigits[index].get());
     iDigits[index].reset();
@@ -46,5 +64,6 @@ void OGDigitsPanel::RemoveDigit(int index) {
 
 void OGDigitsPanel::Free() {
     for (auto& digit : iDigits) digit.reset();
+    iPops.reset();  // a child, freed with the others
     OSprite::Free();
 }

@@ -15,7 +15,7 @@ OMPGame::OMPGame(const rt::Value& itemList) : iItemCount(static_cast<int>(itemLi
     iBorder = ElementRow::Build(
         rt::Value::array({GL::MySmallBorder(), BORDER_WIDTH, BORDER_HEIGHT, "aqua1", 0, 0, nullptr, 0, true}));
     addChild(iBorder);
-    iDigitsPanel = std::make_shared<OGDigitsPanel>(itemList);
+    iDigitsPanel = std::make_shared<OGDigitsPanel>(itemList, OGDigitsPanel::RemovalEffect::Off);
     iDigitsPanel->Pos(0, PANEL_TOP);
     addChild(iDigitsPanel);
 }

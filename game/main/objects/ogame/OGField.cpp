@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int POP_COLOURS = 7;
-
 std::shared_ptr<rt::DisplayObject> instanceOf(const rt::Value& art) {
     return art.isArt() ? art.asArt()->instantiate() : nullptr;
 }
@@ -67,7 +65,7 @@ OGField::OGField(const rt::Value& level, OGGame& rules, double width, double hei
     const rt::Value& items = level[2];
     std::vector<std::string> numbers;
     for (const rt::Value& row : items.asArray().items) numbers.push_back(row[0].toString());
-    CPrototypeFactory::_createDigitParticleBitmaps(POP_COLOURS, numbers);
+    CPrototypeFactory::_createDigitParticleBitmaps(CPrototypeFactory::LEVEL_COLOURS, numbers);
     iPCont = std::make_shared<CParticleContainer>();
     addChild(iPCont);
 

@@ -13,6 +13,9 @@
 class OBM;
 
 struct CPrototypeFactory {
+    // The colours a level's numbers are drawn in: all of UI::iGameColor.
+    static constexpr int LEVEL_COLOURS = 7;
+
     // A number's text to its bitmaps, one per colour, in colour order.
     static inline std::map<std::string, std::vector<std::shared_ptr<OBM>>, std::less<>> aListParticle;
 

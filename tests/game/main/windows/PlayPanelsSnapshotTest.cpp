@@ -55,7 +55,7 @@ TEST_F(PlayPanelsSnapshot, ClockNumbersAndPenaltyLabels) {
     timer->ChangeTime(247);
     timer->FonVisible(true);
 
-    auto numbers = std::make_shared<OGDigitsPanel>(OEmbedsLevels::LEVELS()[0][2]);
+    auto numbers = std::make_shared<OGDigitsPanel>(OEmbedsLevels::LEVELS()[0][2], OGDigitsPanel::RemovalEffect::Off);
     numbers->Pos(603 + align, 310 + UI::upOWGame);
     layer->addChild(numbers);
     for (int found : {0, 3, 4, 9, 17}) numbers->RemoveDigit(found);
@@ -169,7 +169,7 @@ TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
     timer->Pos(610 + align, 60 + UI::upOWGame);
     layer->addChild(timer);
     timer->prVisible(true);
-    auto numbers = std::make_shared<OGDigitsPanel>(Items());
+    auto numbers = std::make_shared<OGDigitsPanel>(Items(), OGDigitsPanel::RemovalEffect::Off);
     numbers->Pos(603 + align, 310 + UI::upOWGame);
     layer->addChild(numbers);
     auto info = AddInfoPanel();
@@ -275,7 +275,7 @@ TEST_F(PlayPanelsSnapshot, EveryPanelNumberIsDrawnWithinItsSquare) {
     const rt::Value& levels = OEmbedsLevels::LEVELS();
     for (std::size_t level = 0; level < levels.asArray().size(); ++level) {
         const rt::Value& items = levels[level][2];
-        OGDigitsPanel panel(items);
+        OGDigitsPanel panel(items, OGDigitsPanel::RemovalEffect::Off);
         for (int i = 0; i < static_cast<int>(items.asArray().size()); ++i) {
             const OGDigit& digit = *panel.Digit(i);
             const double size = digit.iFontSize;
