@@ -29,16 +29,15 @@ Problems checkMaskShapes(const std::vector<LevelItemRow>& rows, const MaskFile& 
 Problems checkInk(const std::vector<LevelItemRow>& rows, const std::vector<InkEntry>& ink, const MaskFile& mask);
 
 // How much a hidden number may stand out of its picture (InkContrast), one band for every level:
-// at the field's default zoom, where the whole picture is in view, its salience stays at most 9,
-// so that none shows at first glance; at the largest zoom it is at least 4, so that a patient eye
-// finds every one. Unpainted, a number measures 0; painted at full strength, so that a player sees
-// them at once, the numbers measure 15 to 60 at the default zoom. The demo's numbers are meant to
-// be seen at once and have no upper bound.
+// at the field's default zoom, where the whole picture is in view, its salience is at most 8.5, so
+// that none shows at first glance; at the largest zoom it is at least 3.5, so that a patient eye
+// finds every one. Unpainted, a number measures 0 at both; the demo's numbers, meant to be seen at
+// once, measure about 60 and have no upper bound.
 struct VisibilityBand {
     double leastAtLargestZoom, mostAtDefaultZoom;
 };
-inline constexpr VisibilityBand hiddenNumberBand{3, 8.5};
-inline constexpr VisibilityBand demoNumberBand{3, 1e9};
+inline constexpr VisibilityBand hiddenNumberBand{3.5, 8.5};
+inline constexpr VisibilityBand demoNumberBand{3.5, 1e9};
 VisibilityBand bandOf(const LevelItemList& list);
 
 // The least and most salience of a picture's numbers at both zooms.

@@ -60,18 +60,6 @@ Aim aimFor(double detail, const NumberStyle& style, VisibilityBand band, Prng& r
             band};
 }
 
-// What the field's two zooms show of a number in the finished picture.
-struct Seen {
-    const Canvas& picture;
-    const Canvas& bare;
-    const InkCoverage& coverage;
-    const Polygon& shape;
-
-    InkContrast at(Viewing viewing, std::optional<Shown> bareGiven = std::nullopt) const {
-        return inkContrast(picture.surface(), bare.surface(), coverage, shape, viewing, bareGiven);
-    }
-};
-
 // A colour near the picture's own, turned a little in hue. The last resort is a solid colour far
 // lighter or darker than the picture, which stands out of any texture.
 NumberLook chooseLook(const std::array<Rgb, 9>& parts, bool lastResort, Prng& random) {
@@ -182,11 +170,13 @@ struct Painted {
 Painted paintToAim(Canvas& canvas, const Canvas& barePicture, const Canvas::Patch& unpainted, InkCoverage& coverage,
                    const PlacedNumber& number, const NumberOutline& outline, NumberLook& look, const Aim& aim) {
     markInk(coverage.ink(), number, outline, look);
-    const Seen seen{canvas, barePicture, coverage, number.shape};
-    const Shown bareFar = shownByItself(barePicture.surface(), coverage, number.shape, Viewing::defaultZoom);
-    const Shown bareNear = shownByItself(barePicture.surface(), coverage, number.shape, Viewing::largestZoom);
-    const auto far = [&] { return seen.at(Viewing::defaultZoom, bareFar); };
-    const auto near = [&] { return seen.at(Viewing::largestZoom, bareNear); };
+    // What the field's two zooms show of the number, the bare picture measured once for each.
+    const auto seenAt = [&](Viewing viewing) {
+        return [&, viewing, bare = shownByItself(barePicture.surface(), coverage, number.shape, viewing)] {
+            return inkContrast(canvas.surface(), barePicture.surface(), coverage, number.shape, viewing, bare);
+        };
+    };
+    const auto far = seenAt(Viewing::defaultZoom), near = seenAt(Viewing::largestZoom);
     const auto paintAt = [&](double strength) {
         unpainted.restore();
         look.strength = strength;
@@ -205,13 +195,14 @@ Painted paintToAim(Canvas& canvas, const Canvas& barePicture, const Canvas::Patc
         paintAt(strength);
         return !aim.withinBand(far());
     };
+    const double least = leastStrength(findable), aimed = leastStrength(aimMet);
+    if (!tooMuch(std::max(least, aimed))) return {aim.findable(near()), far().salience()};
     const double most = leastStrength(tooMuch) - 1.0 / (1 << strengthSteps);
-    const double strength = std::max(leastStrength(findable), std::min(leastStrength(aimMet), most));
-    if (strength > most) {
+    if (least > most) {
         paintAt(most);
         if (aim.readable(near())) return {true, far().salience()};
     }
-    paintAt(strength);
+    paintAt(std::max(least, std::min(aimed, most)));
     return {aim.findable(near()), far().salience()};
 }
 
