@@ -14,6 +14,8 @@ namespace {
 constexpr double inkCoverage = 0.75, bareCoverage = 0.02, foregroundCoverage = 0.02;
 constexpr int windowRadius = 3;  // windows of 7 x 7 px
 constexpr int leastOfAKind = 4;  // pixels of each kind for a window to count
+// A patch's darkness shows at a glance less than the same difference along its strokes.
+constexpr double darknessWeight = 0.5;
 
 // Sums of the Lab colours and counts of one set of pixels over every rectangle of the shape's box,
 // each in constant time.
@@ -57,61 +59,88 @@ private:
 
 enum class Kind : unsigned char { none, ink, bare };
 
-Lab labOf(std::uint32_t p) {
-    return toLab({((p >> 16) & 0xFF) / 255.0, ((p >> 8) & 0xFF) / 255.0, (p & 0xFF) / 255.0});
-}
-
-// The pixels of one number's shape in a picture: which are ink, which bare, and their colours.
+// The pixels of one number's shape in a picture as seen at a zoom, each screen pixel the mean of
+// its square of picture pixels: which are ink, which bare, and their colours.
 class ShapePixels {
 public:
-    ShapePixels(cairo_surface_t* picture, const InkCoverage& coverage, const Polygon& shape) {
+    ShapePixels(cairo_surface_t* picture, const InkCoverage& coverage, const Polygon& shape, Viewing viewing)
+        : step_(static_cast<int>(viewing)) {
         cairo_surface_flush(picture);
         coverage.flush();
         const Box box = bounds(shape);
-        x0_ = std::max(0, static_cast<int>(box.left));
-        y0_ = std::max(0, static_cast<int>(box.top));
-        width_ = std::min(cairo_image_surface_get_width(picture), static_cast<int>(std::ceil(box.right))) - x0_;
-        height_ = std::min(cairo_image_surface_get_height(picture), static_cast<int>(std::ceil(box.bottom))) - y0_;
-        if (width_ <= 0 || height_ <= 0) width_ = height_ = 0;
+        const int left = std::max(0, static_cast<int>(box.left)), top = std::max(0, static_cast<int>(box.top));
+        const int right = std::min(cairo_image_surface_get_width(picture), static_cast<int>(std::ceil(box.right)));
+        const int bottom = std::min(cairo_image_surface_get_height(picture), static_cast<int>(std::ceil(box.bottom)));
+        width_ = std::max(0, (right - left + step_ - 1) / step_);
+        height_ = std::max(0, (bottom - top + step_ - 1) / step_);
         kinds_.resize(static_cast<std::size_t>(width_) * height_, Kind::none);
         colours_.resize(kinds_.size());
         inside_.resize(kinds_.size());
         const unsigned char* data = cairo_image_surface_get_data(picture);
         const int stride = cairo_image_surface_get_stride(picture);
         for (int y = 0; y < height_; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + y0_) * stride);
             for (int x = 0; x < width_; ++x) {
-                const int px = x + x0_, py = y + y0_;
-                if (!contains(shape, {px + 0.5, py + 0.5})) continue;
-                const std::size_t at = index(x, y);
-                inside_[at] = true;
-                if (coverage.foregroundAt(px, py) > foregroundCoverage) continue;
-                const double covered = coverage.inkAt(px, py);
-                if (covered >= inkCoverage) {
-                    kinds_[at] = Kind::ink;
-                    ++inkPixels_;
-                } else if (covered <= bareCoverage) {
-                    kinds_[at] = Kind::bare;
-                } else {
-                    continue;
+                Cell cell;
+                for (int py = top + y * step_; py < std::min(bottom, top + (y + 1) * step_); ++py) {
+                    const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(py) * stride);
+                    for (int px = left + x * step_; px < std::min(right, left + (x + 1) * step_); ++px) {
+                        if (!contains(shape, {px + 0.5, py + 0.5})) continue;
+                        cell.add(row[px], coverage.inkAt(px, py), coverage.foregroundAt(px, py));
+                    }
                 }
-                colours_[at] = labOf(row[px]);
+                classify(x, y, cell);
             }
         }
     }
 
     int inkPixels() const { return inkPixels_; }
 
-    // The ink against the bare picture, window by window.
-    double contrast() const {
-        return contrastOf([&](int x, int y) { return kindAt(x, y) == Kind::ink; },
-                          [&](int x, int y) { return kindAt(x, y) == Kind::bare; });
+    Shown shown() const {
+        const auto isInk = [&](int x, int y) { return kindAt(x, y) == Kind::ink; };
+        const auto isBare = [&](int x, int y) { return kindAt(x, y) == Kind::bare; };
+        return {contrastOf(isInk, isBare), std::abs(meanLightness(Kind::ink) - meanLightness(Kind::bare))};
     }
 
 private:
+    // The picture pixels of one screen pixel that lie in the shape.
+    struct Cell {
+        int count = 0, inkCount = 0;
+        double r = 0, g = 0, b = 0, ink = 0, foreground = 0;
+
+        void add(std::uint32_t p, double inkCover, double foregroundCover) {
+            ++count;
+            r += ((p >> 16) & 0xFF) / 255.0, g += ((p >> 8) & 0xFF) / 255.0, b += (p & 0xFF) / 255.0;
+            ink += inkCover;
+            foreground = std::max(foreground, foregroundCover);
+            if (inkCover >= inkCoverage && foregroundCover <= foregroundCoverage) ++inkCount;
+        }
+    };
+
+    void classify(int x, int y, const Cell& cell) {
+        if (2 * cell.count < step_ * step_) return;
+        const std::size_t at = index(x, y);
+        inside_[at] = true;
+        inkPixels_ += cell.inkCount;
+        if (cell.foreground > foregroundCoverage) return;
+        const double covered = cell.ink / cell.count;
+        if (covered >= inkCoverage) kinds_[at] = Kind::ink;
+        else if (covered <= bareCoverage) kinds_[at] = Kind::bare;
+        else return;
+        colours_[at] = toLab({cell.r / cell.count, cell.g / cell.count, cell.b / cell.count});
+    }
+
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
     Kind kindAt(int x, int y) const {
         return x < 0 || y < 0 || x >= width_ || y >= height_ ? Kind::none : kinds_[index(x, y)];
+    }
+
+    double meanLightness(Kind kind) const {
+        double sum = 0;
+        int count = 0;
+        for (std::size_t i = 0; i < kinds_.size(); ++i) {
+            if (kinds_[i] == kind) sum += colours_[i].l, ++count;
+        }
+        return count ? sum / count : 0;
     }
 
     // In every window of the shape that holds enough of both sets, the difference of their mean
@@ -142,7 +171,8 @@ private:
         return weight > 0 ? sum / weight : 0;
     }
 
-    int x0_ = 0, y0_ = 0, width_ = 0, height_ = 0;
+    int step_;
+    int width_ = 0, height_ = 0;
     int inkPixels_ = 0;
     std::vector<Kind> kinds_;
     std::vector<Lab> colours_;
@@ -151,16 +181,21 @@ private:
 
 }  // namespace
 
-double InkContrast::salience() const { return excess() * std::sqrt(inkPixels / referenceInkArea); }
+double InkContrast::darknessExcess() const { return std::max(0.0, painted.darkness - bare.darkness); }
 
-double bareContrast(cairo_surface_t* bare, const InkCoverage& coverage, const Polygon& shape) {
-    return ShapePixels(bare, coverage, shape).contrast();
+double InkContrast::salience() const {
+    const double shown = excess() + (viewing == Viewing::defaultZoom ? darknessWeight * darknessExcess() : 0);
+    return shown * std::sqrt(inkPixels / referenceInkArea);
+}
+
+Shown shownByItself(cairo_surface_t* bare, const InkCoverage& coverage, const Polygon& shape, Viewing viewing) {
+    return ShapePixels(bare, coverage, shape, viewing).shown();
 }
 
 InkContrast inkContrast(cairo_surface_t* picture, cairo_surface_t* bare, const InkCoverage& coverage,
-                        const Polygon& shape, std::optional<double> bareContrastGiven) {
-    const ShapePixels pixels(picture, coverage, shape);
+                        const Polygon& shape, Viewing viewing, std::optional<Shown> bareGiven) {
+    const ShapePixels pixels(picture, coverage, shape, viewing);
     if (pixels.inkPixels() == 0) return {};
-    return {pixels.contrast(), bareContrastGiven ? *bareContrastGiven : bareContrast(bare, coverage, shape),
-            pixels.inkPixels()};
+    return {pixels.shown(), bareGiven ? *bareGiven : shownByItself(bare, coverage, shape, viewing), pixels.inkPixels(),
+            viewing};
 }

@@ -116,30 +116,44 @@ Problems checkInk(const std::vector<LevelItemRow>& rows, const std::vector<InkEn
     return problems;
 }
 
-Problems checkContrast(const std::vector<InkEntry>& ink, const MaskFile& mask, cairo_surface_t* picture,
-                       cairo_surface_t* bare, const InkCoverage& coverage, ContrastBand band) {
-    const int width = cairo_image_surface_get_width(picture), height = cairo_image_surface_get_height(picture);
-    if (coverage.width() != width || coverage.height() != height || cairo_image_surface_get_width(bare) != width ||
-        cairo_image_surface_get_height(bare) != height) {
+Problems checkContrast(const MeasuredArt& art, VisibilityBand band, VisibilityFigures* figures) {
+    const int width = cairo_image_surface_get_width(art.picture), height = cairo_image_surface_get_height(art.picture);
+    if (art.coverage.width() != width || art.coverage.height() != height ||
+        cairo_image_surface_get_width(art.bare) != width || cairo_image_surface_get_height(art.bare) != height) {
         return {"no ink coverage or bare picture of the picture's size"};
     }
     Problems problems;
-    for (const InkEntry& entry : ink) {
-        const MaskShape* shape = shapeNamed(mask, entry.instanceName);
+    VisibilityFigures seen;
+    for (const InkEntry& entry : art.ink) {
+        const MaskShape* shape = shapeNamed(art.mask, entry.instanceName);
         if (!shape) continue;  // reported by checkInk
-        const InkContrast measured = inkContrast(picture, bare, coverage, shape->outline);
-        const auto figures = [&] {
-            char text[96];
-            std::snprintf(text, sizeof text, " (excess %.1f, salience %.1f)", measured.excess(), measured.salience());
-            return std::string(text);
+        const auto salience = [&](Viewing viewing) {
+            return inkContrast(art.picture, art.bare, art.coverage, shape->outline, viewing).salience();
         };
-        if (measured.salience() < band.least) {
-            problems.push_back(entry.instanceName + ": its number " + entry.text + " is too faint to find" + figures());
-        } else if (measured.salience() > band.most) {
-            problems.push_back(entry.instanceName + ": its number " + entry.text + " shows at a glance" + figures());
-        }
+        const double atDefault = salience(Viewing::defaultZoom), atLargest = salience(Viewing::largestZoom);
+        seen = {std::min(seen.leastAtDefaultZoom, atDefault), std::max(seen.mostAtDefaultZoom, atDefault),
+                std::min(seen.leastAtLargestZoom, atLargest), std::max(seen.mostAtLargestZoom, atLargest)};
+        char figuresText[96];
+        std::snprintf(figuresText, sizeof figuresText, " (salience %.1f at the default zoom, %.1f at the largest)",
+                      atDefault, atLargest);
+        const std::string what = entry.instanceName + ": its number " + entry.text;
+        if (atLargest < band.leastAtLargestZoom) problems.push_back(what + " is too faint to find" + figuresText);
+        if (atDefault > band.mostAtDefaultZoom) problems.push_back(what + " shows at a glance" + figuresText);
     }
+    if (figures) *figures = seen;
     return problems;
+}
+
+std::string describe(const VisibilityFigures& figures, VisibilityBand band) {
+    char text[160];
+    std::snprintf(text, sizeof text, "salience %.1f to %.1f at the default zoom (at most %g), %.1f to %.1f at the largest (at least %g)",
+                  figures.leastAtDefaultZoom, figures.mostAtDefaultZoom, band.mostAtDefaultZoom,
+                  figures.leastAtLargestZoom, figures.mostAtLargestZoom, band.leastAtLargestZoom);
+    return text;
+}
+
+VisibilityBand bandOf(const LevelItemList& list) {
+    return list.artName == demoItemList().artName ? demoNumberBand : hiddenNumberBand;
 }
 
 PictureSize pngSize(const std::filesystem::path& file) {
@@ -155,7 +169,7 @@ PictureSize pngSize(const std::filesystem::path& file) {
     return {bigEndian(16), bigEndian(20)};
 }
 
-Problems validateLevelArt(const LevelItemList& list, const LevelArtFiles& files) {
+Problems validateLevelArt(const LevelItemList& list, const LevelArtFiles& files, VisibilityFigures* figures) {
     const std::vector<LevelItemRow> rows = list.rows();
     const MaskFile mask = readMaskSvg(files.masks);
     const PictureSize picture = pngSize(files.picture);
@@ -168,9 +182,8 @@ Problems validateLevelArt(const LevelItemList& list, const LevelArtFiles& files)
     const Surface pixels(cairo_image_surface_create_from_png(files.picture.c_str()), cairo_surface_destroy);
     const Surface bare(cairo_image_surface_create_from_png(files.bare.c_str()), cairo_surface_destroy);
     if (cairo_surface_status(pixels.get()) == CAIRO_STATUS_SUCCESS) {
-        const bool demo = list.artName == demoItemList().artName;
-        add(problems, checkContrast(ink, mask, pixels.get(), bare.get(), InkCoverage::read(files.coverage),
-                                    demo ? demoNumberContrast : hiddenNumberContrast));
+        const InkCoverage coverage = InkCoverage::read(files.coverage);
+        add(problems, checkContrast({ink, mask, pixels.get(), bare.get(), coverage}, bandOf(list), figures));
     }
     return problems;
 }

@@ -28,22 +28,38 @@ Problems checkMaskShapes(const std::vector<LevelItemRow>& rows, const MaskFile& 
 // Every row's number drawn once under its own shape, and no other number drawn anywhere.
 Problems checkInk(const std::vector<LevelItemRow>& rows, const std::vector<InkEntry>& ink, const MaskFile& mask);
 
-// How much a hidden number may stand out of its picture: its salience (InkContrast) between 4.5 and
-// 10. Below 4.5 a number in a busy part of a picture (grass, ferns, hedges) is lost even at full
-// zoom, and a number left unpainted measures 0. Above 10 a number shows at first glance: painted
-// at full strength, so that a player sees them at once, the forest's numbers measure 9 to 50. A
-// middling number (600 px of ink) thus adds 4.5 to 10 to what its place shows by itself, a small
-// one more, a large one less. The demo's numbers are meant to be seen at once and have no upper
-// bound.
-inline constexpr ContrastBand hiddenNumberContrast{4.5, 10};
-inline constexpr ContrastBand demoNumberContrast{4.5, 1e9};
+// How much a hidden number may stand out of its picture (InkContrast), one band for every level:
+// at the field's default zoom, where the whole picture is in view, its salience is at most 8.5, so
+// that none shows at first glance; at the largest zoom it is at least 3.5, so that a patient eye
+// finds every one. Unpainted, a number measures 0 at both; the demo's numbers, meant to be seen at
+// once, measure about 60 and have no upper bound.
+struct VisibilityBand {
+    double leastAtLargestZoom, mostAtDefaultZoom;
+};
+inline constexpr VisibilityBand hiddenNumberBand{3.5, 8.5};
+inline constexpr VisibilityBand demoNumberBand{3.5, 1e9};
+VisibilityBand bandOf(const LevelItemList& list);
 
-// Every number's contrast, measured in the finished picture, inside the band.
-Problems checkContrast(const std::vector<InkEntry>& ink, const MaskFile& mask, cairo_surface_t* picture,
-                       cairo_surface_t* bare, const InkCoverage& coverage, ContrastBand band);
+// The least and most salience of a picture's numbers at both zooms.
+struct VisibilityFigures {
+    double leastAtDefaultZoom = 1e9, mostAtDefaultZoom = 0, leastAtLargestZoom = 1e9, mostAtLargestZoom = 0;
+};
+
+struct MeasuredArt {
+    const std::vector<InkEntry>& ink;
+    const MaskFile& mask;
+    cairo_surface_t* picture;
+    cairo_surface_t* bare;
+    const InkCoverage& coverage;
+};
+
+// Every number's salience, measured in the finished picture, inside the band; the figures go to
+// `figures` when given.
+Problems checkContrast(const MeasuredArt& art, VisibilityBand band, VisibilityFigures* figures = nullptr);
+std::string describe(const VisibilityFigures& figures, VisibilityBand band);
 
 // The size in a PNG file's header; zero when it is not a PNG.
 PictureSize pngSize(const std::filesystem::path& file);
 
-// All of the above on the files of one picture.
-Problems validateLevelArt(const LevelItemList& list, const LevelArtFiles& files);
+// All of the above on the files of one picture, with its numbers' figures when asked for.
+Problems validateLevelArt(const LevelItemList& list, const LevelArtFiles& files, VisibilityFigures* figures = nullptr);

@@ -23,8 +23,12 @@ PlacedNumber setNumber(const LevelItemRow& row, const NumberOutline& outline, bo
     return placed;
 }
 
-bool fits(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed, const Scene& scene) {
+bool fits(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed, const Scene& scene,
+          const std::vector<Box>& barred) {
     const Box box = bounds(candidate.shape);
+    for (const Box& bar : barred) {
+        if (box.intersects(bar)) return false;
+    }
     if (box.left < edgeInset || box.top < edgeInset || box.right > scene.width() - edgeInset ||
         box.bottom > scene.height() - edgeInset) {
         return false;
@@ -39,6 +43,20 @@ bool fits(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed
     return true;
 }
 
+// Whether texture lies under every part of the number: flat sky, open water or snow under any ninth
+// of its box would show the paint there at a glance.
+bool texturedThroughout(const PlacedNumber& candidate, const Canvas& backdrop, double leastDetail) {
+    const Box box = bounds(candidate.inkHull);
+    const double w = box.width() / 3, h = box.height() / 3;
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const Box part{box.left + column * w, box.top + row * h, box.left + (column + 1) * w, box.top + (row + 1) * h};
+            if (backdrop.detail(part) < leastDetail) return false;
+        }
+    }
+    return true;
+}
+
 double score(const PlacedNumber& candidate, const std::vector<PlacedNumber>& placed, const Canvas& backdrop) {
     double nearest = 1e9;
     for (const PlacedNumber& other : placed) nearest = std::min(nearest, distance(candidate.centre, other.centre));
@@ -46,7 +64,7 @@ double score(const PlacedNumber& candidate, const std::vector<PlacedNumber>& pla
 }
 
 PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumber>& placed, const Scene& scene,
-                           const Canvas& backdrop, NumberFont& font, Prng& random) {
+                           const Canvas& backdrop, NumberFont& font, Prng& random, const std::vector<Box>& barred) {
     const NumberStyle style = scene.numberStyle();
     PlacedNumber best;
     double bestScore = -1;
@@ -61,7 +79,7 @@ PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumb
         const double angle = radians(random.spread(style.maxAngle));
         PlacedNumber candidate = setNumber(row, font.outline(std::to_string(row.number), bold), bold, centre,
                                            height, angle);
-        if (!fits(candidate, placed, scene)) continue;
+        if (!fits(candidate, placed, scene, barred) || !texturedThroughout(candidate, backdrop, style.leastDetail)) continue;
         const double s = score(candidate, placed, backdrop);
         if (s > bestScore) {
             bestScore = s;
@@ -75,12 +93,13 @@ PlacedNumber bestCandidate(const LevelItemRow& row, const std::vector<PlacedNumb
 }  // namespace
 
 std::vector<PlacedNumber> layOutNumbers(const std::vector<LevelItemRow>& rows, const Scene& scene,
-                                        const Canvas& backdrop, NumberFont& font, Prng& random) {
+                                        const Canvas& backdrop, NumberFont& font, Prng& random,
+                                        const std::vector<Box>& barred) {
     const std::vector<NumberSpot> spots = scene.fixedSpots();
     std::vector<PlacedNumber> placed;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (spots.empty()) {
-            placed.push_back(bestCandidate(rows[i], placed, scene, backdrop, font, random));
+            placed.push_back(bestCandidate(rows[i], placed, scene, backdrop, font, random, barred));
         } else {
             const NumberSpot& spot = spots.at(i);
             placed.push_back(setNumber(rows[i], font.outline(std::to_string(rows[i].number), spot.bold), spot.bold,

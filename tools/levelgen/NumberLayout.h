@@ -26,5 +26,7 @@ struct PlacedNumber {
     Polygon shape;
 };
 
+// Free placement keeps every shape clear of the barred boxes.
 std::vector<PlacedNumber> layOutNumbers(const std::vector<LevelItemRow>& rows, const Scene& scene,
-                                        const Canvas& backdrop, NumberFont& font, Prng& random);
+                                        const Canvas& backdrop, NumberFont& font, Prng& random,
+                                        const std::vector<Box>& barred = {});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "InkContrast.h"
 #include "Paint.h"
@@ -23,8 +24,9 @@ struct NumberLook {
 };
 
 constexpr double outlineOpacity = 0.6;
-constexpr int looksToTry = 4;          // colourings tried before the strongest is forced
+constexpr int looksToTry = 8;          // colourings tried before the strongest is forced
 constexpr int strengthSteps = 10;      // halvings of the strength range
+constexpr double safety = 0.5;         // salience kept inside the band, for the grain added later
 
 Rgb meanOf(const std::array<Rgb, 9>& parts) {
     Rgb sum;
@@ -32,19 +34,30 @@ Rgb meanOf(const std::array<Rgb, 9>& parts) {
     return sum;
 }
 
-// How much a number is to stand out, at least.
+// How much a number is to stand out: at the default zoom about `salience`, never more than the
+// band allows; at the largest zoom enough to be found, its excess at least `excess`.
 struct Aim {
     double salience, excess;
+    VisibilityBand band;
 
-    bool metBy(const InkContrast& measured) const {
-        return measured.salience() >= salience && measured.excess() >= excess;
+    bool metAtDefaultZoom(const InkContrast& measured) const { return measured.salience() >= salience; }
+    bool withinBand(const InkContrast& atDefaultZoom) const {
+        return atDefaultZoom.salience() <= band.mostAtDefaultZoom - safety;
+    }
+    // Inside the band at the largest zoom, and better, with strokes that stand out of any texture.
+    bool readable(const InkContrast& atLargestZoom) const {
+        return atLargestZoom.salience() >= band.leastAtLargestZoom + safety;
+    }
+    bool findable(const InkContrast& atLargestZoom) const {
+        return readable(atLargestZoom) && atLargestZoom.excess() >= excess;
     }
 };
 
 // Over quiet parts of the picture less is needed.
-Aim aimFor(double detail, const NumberStyle& style, Prng& random) {
+Aim aimFor(double detail, const NumberStyle& style, VisibilityBand band, Prng& random) {
     const double share = style.quietShare + (1 - style.quietShare) * detail;
-    return {style.minSalience + (style.maxSalience - style.minSalience) * share * random.uniform(), style.leastExcess};
+    return {style.minSalience + (style.maxSalience - style.minSalience) * share * random.uniform(), style.leastExcess,
+            band};
 }
 
 // A colour near the picture's own, turned a little in hue. The last resort is a solid colour far
@@ -132,46 +145,102 @@ void markInk(cairo_t* cr, const PlacedNumber& number, const NumberOutline& outli
     cairo_restore(cr);
 }
 
-// Paints one number over its unpainted place in the look, at the least strength that meets the
-// aim; at full strength when even that does not. Returns whether the aim was met.
-bool paintToAim(Canvas& canvas, const Canvas& barePicture, const Canvas::Patch& unpainted, InkCoverage& coverage,
-                const PlacedNumber& number, const NumberOutline& outline, NumberLook& look, const Aim& aim) {
+// The least strength at which the paint meets `met`, which holds from some strength on; 1 when
+// even that does not.
+template <class Met>
+double leastStrength(Met met) {
+    if (!met(1.0)) return 1;
+    double low = 0, high = 1;
+    for (int i = 0; i < strengthSteps; ++i) {
+        const double mid = (low + high) / 2;
+        (met(mid) ? high : low) = mid;
+    }
+    return high;
+}
+
+struct Painted {
+    bool findable;
+    double atDefaultZoom;  // salience
+};
+
+// Paints one number over its unpainted place in the look at the least strength that meets the aim
+// at the default zoom, more where that is too little to find it at the largest zoom, but never so
+// much that it leaves the band at the default zoom: there a number inside the band at the largest
+// zoom does without strokes that stand out of any texture.
+Painted paintToAim(Canvas& canvas, const Canvas& barePicture, const Canvas::Patch& unpainted, InkCoverage& coverage,
+                   const PlacedNumber& number, const NumberOutline& outline, NumberLook& look, const Aim& aim) {
     markInk(coverage.ink(), number, outline, look);
-    const double shownByItself = bareContrast(barePicture.surface(), coverage, number.shape);
+    // What the field's two zooms show of the number, the bare picture measured once for each.
+    const auto seenAt = [&](Viewing viewing) {
+        return [&, viewing, bare = shownByItself(barePicture.surface(), coverage, number.shape, viewing)] {
+            return inkContrast(canvas.surface(), barePicture.surface(), coverage, number.shape, viewing, bare);
+        };
+    };
+    const auto far = seenAt(Viewing::defaultZoom), near = seenAt(Viewing::largestZoom);
     const auto paintAt = [&](double strength) {
         unpainted.restore();
         look.strength = strength;
         paintNumber(canvas.cr(), number, outline, look);
-        return aim.metBy(inkContrast(canvas.surface(), barePicture.surface(), coverage, number.shape, shownByItself));
     };
-    if (!paintAt(1)) return false;
-    double low = 0, high = 1;
-    for (int i = 0; i < strengthSteps; ++i) {
-        const double mid = (low + high) / 2;
-        (paintAt(mid) ? high : low) = mid;
+    // Each holds from some strength on.
+    const auto aimMet = [&](double strength) {
+        paintAt(strength);
+        return aim.metAtDefaultZoom(far());
+    };
+    const auto findable = [&](double strength) {
+        paintAt(strength);
+        return aim.findable(near());
+    };
+    const auto tooMuch = [&](double strength) {
+        paintAt(strength);
+        return !aim.withinBand(far());
+    };
+    const double least = leastStrength(findable), aimed = leastStrength(aimMet);
+    if (!tooMuch(std::max(least, aimed))) return {aim.findable(near()), far().salience()};
+    const double most = leastStrength(tooMuch) - 1.0 / (1 << strengthSteps);
+    if (least > most) {
+        paintAt(most);
+        if (aim.readable(near())) return {true, far().salience()};
     }
-    return paintAt(high);
+    paintAt(std::max(least, std::min(aimed, most)));
+    return {aim.findable(near()), far().salience()};
 }
 
 }  // namespace
 
-void paintNumbers(Canvas& canvas, const Canvas& barePicture, InkCoverage& coverage,
-                  const std::vector<PlacedNumber>& numbers, const NumberStyle& style, NumberFont& font,
-                  Prng& random) {
+std::vector<std::size_t> paintNumbers(Canvas& canvas, const Canvas& barePicture, InkCoverage& coverage,
+                                      const std::vector<PlacedNumber>& numbers, const NumberStyle& style,
+                                      VisibilityBand band, NumberFont& font, Prng& random) {
+    std::vector<std::size_t> misfits;
     // Every colour is taken from the bare picture, before any number covers part of it.
     std::vector<std::array<Rgb, 9>> backgrounds;
     std::vector<Aim> aims;
     for (const PlacedNumber& number : numbers) {
         const Box box = bounds(number.inkHull);
         backgrounds.push_back(canvas.colourGrid(box));
-        aims.push_back(aimFor(canvas.detail(box), style, random));
+        aims.push_back(aimFor(canvas.detail(box), style, band, random));
     }
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         const NumberOutline& outline = font.outline(numbers[i].text, numbers[i].bold);
         const Canvas::Patch unpainted(canvas, numbers[i].shape);
-        for (int attempt = 1; attempt <= looksToTry; ++attempt) {
+        // Where no look fits the band, the findable one that shows least at the default zoom.
+        std::optional<std::pair<NumberLook, double>> leastSeen;
+        bool fitted = false;
+        for (int attempt = 1; attempt <= looksToTry && !fitted; ++attempt) {
             NumberLook look = chooseLook(backgrounds[i], attempt == looksToTry, random);
-            if (paintToAim(canvas, barePicture, unpainted, coverage, numbers[i], outline, look, aims[i])) break;
+            const Painted painted = paintToAim(canvas, barePicture, unpainted, coverage, numbers[i], outline, look, aims[i]);
+            fitted = painted.findable && painted.atDefaultZoom <= band.mostAtDefaultZoom - safety;
+            if (painted.findable && (!leastSeen || painted.atDefaultZoom < leastSeen->second)) {
+                leastSeen = {look, painted.atDefaultZoom};
+            }
+        }
+        if (fitted) continue;
+        misfits.push_back(i);
+        if (leastSeen) {
+            unpainted.restore();
+            markInk(coverage.ink(), numbers[i], outline, leastSeen->first);
+            paintNumber(canvas.cr(), numbers[i], outline, leastSeen->first);
         }
     }
+    return misfits;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// One illustrated picture: how it is painted, the small foreground things that may lie over part of
-// a number, and how its numbers are sized and placed.
+// One illustrated picture: how it is painted, the small foreground things (props) that may lie over
+// part of a number and where each kind belongs, and how its numbers are sized and placed.
 #include <cairo.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -16,18 +17,30 @@
 struct NumberStyle {
     double minHeight = 24, maxHeight = 64;  // ink height, px
     double maxAngle = 38;                   // degrees either way
-    // How much a number stands out (InkContrast): its salience is aimed between these over
-    // detail, and over quiet parts towards the lower end by this share, where it is found more
-    // easily; and its excess is never aimed below leastExcess, so that a large number still
-    // stands out of a busy texture.
-    double minSalience = 5.5, maxSalience = 8.5;
+    // How much a number stands out (InkContrast) at the field's default zoom: its salience is
+    // aimed between these over detail, and over quiet parts towards the lower end by this share,
+    // where it is found more easily. At the largest zoom its excess is at least leastExcess, so
+    // that a large number still stands out of a busy texture.
+    double minSalience = 4.5, maxSalience = 7.5;
     double quietShare = 0.4;
-    double leastExcess = 4.5;
+    double leastExcess = 2.5;
     double occludedShare = 0.12;  // share of numbers partly behind a foreground thing
+    double leastDetail = 0.35;    // Canvas::detail under every ninth of a number's box
 };
 
 // The size of a level picture, px.
 inline constexpr int levelPictureWidth = 1520, levelPictureHeight = 1200;
+
+// Draws a prop of about the given radius.
+using PropPainter = std::function<void(cairo_t* cr, Point at, double radius, Prng& random)>;
+
+// Where one kind of prop belongs in its scene (birds in the sky, buoys on open water, plants on the
+// ground): a number whose shape lies inside the area may be partly covered by this region's prop and
+// no other. A number outside every region is hidden by the scene's own texture alone.
+struct PropRegion {
+    Box area;
+    PropPainter paint;
+};
 
 // A number placed by hand rather than by the generator.
 struct NumberSpot {
@@ -50,8 +63,8 @@ public:
 
     // The whole picture, without its numbers.
     virtual void paint(Canvas& canvas, Prng& random) const = 0;
-    // A small foreground thing of about the given radius, drawn over part of a number.
-    virtual void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const = 0;
+    // The regions of the props, the first that holds a number serving it.
+    virtual std::vector<PropRegion> propRegions() const = 0;
 };
 
 // The scene of a picture by its art name ("Level1" .. "Level10", "Demo"); null when unknown.

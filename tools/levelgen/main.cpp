@@ -1,10 +1,12 @@
 // levelgen NAME ART_DIR INK_DIR FONT_DIR
 // Draws the picture NAME ("Level1" .. "Level10", "Demo") with its mask into ART_DIR and its ink
-// record into INK_DIR, setting the numbers in the fonts found in FONT_DIR.
+// record into INK_DIR, setting the numbers in the fonts found in FONT_DIR; then validates what it
+// drew and prints how visible its numbers are, and any problem.
 #include <exception>
 #include <iostream>
 #include <string_view>
 
+#include "LevelArtValidator.h"
 #include "NumberFont.h"
 #include "PictureGenerator.h"
 #include "Scene.h"
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
     try {
         NumberFont font(argv[4]);
         generatePicture(*list, *scene, font, argv[2], argv[3]);
+        VisibilityFigures figures;
+        const Problems problems = validateLevelArt(*list, levelArtFiles(*list, argv[2], argv[3]), &figures);
+        std::cout << "levelgen: " << argv[1] << ": " << describe(figures, bandOf(*list)) << '\n';
+        for (const std::string& problem : problems) std::cout << "levelgen: " << argv[1] << ": " << problem << '\n';
     } catch (const std::exception& error) {
         std::cerr << "levelgen: " << argv[1] << ": " << error.what() << '\n';
         return 1;

@@ -32,7 +32,7 @@ constexpr std::array<const char*, kBars> kMelody = {
     "C6:2 A5:1 C6:1 F5:2 A5:2",      "B5:2 G5:1 B5:1 D6:4",
     "E5:1 G5:1 B5:1 G5:1 E5:2 B4:2", "C5:1 E5:1 A5:2 G5:2 E5:2",
     "F5:1 A5:1 D6:1 A5:1 F5:2 D5:2", "D5:1 G5:1 B5:1 D6:1 C6:2 B5:2",
-    "C6:3 G5:1 E5:2 C5:2",           "D5:2 B4:1 D5:1 G4:2 r:2",
+    "C6:3 G5:1 E5:2 C5:2",           "D5:2 B4:1 D5:1 G4:2 B4:1 D5:1",
 };
 
 int pitchClass(char letter) {
@@ -69,15 +69,13 @@ public:
         mixInto(send_, note, atSeconds, gain * send);
     }
 
-    // The room's tail added, the overhang folded onto the start, the ends ramped, the level set.
+    // The room's tail added, the overhang folded onto the start, the level set. The fold makes the
+    // loop's last sample run on into its first, so the ends need no ramp.
     Stereo finish() {
         const Room room{0.8, 0.4, 2.0};
         mixInto(mix_.left, reverb(send_, room, 0), 0, 0.7);
         mixInto(mix_.right, reverb(send_, room, 1), 0, 0.7);
-        for (Samples* channel : {&mix_.left, &mix_.right}) {
-            foldOntoLoop(*channel);
-            fadeEdges(*channel, 0.004, 0.004);
-        }
+        for (Samples* channel : {&mix_.left, &mix_.right}) foldOntoLoop(*channel);
         normaliseTogether(0.85);
         return std::move(mix_);
     }
@@ -123,27 +121,22 @@ void addMelody(Arrangement& music) {
 
 void addHarmony(Arrangement& music) {
     for (int bar = 0; bar < kBars; ++bar) {
-        const bool last = bar == kBars - 1;
         const double start = bar * kBarSeconds;
         const std::string chord = kChords[bar];
-        // Pad: the chord held through the bar, the last one let go half a beat early.
-        for (int note : triad(chord, 55)) {
-            music.place(pad(noteFrequency(note), last ? kBarSeconds - 1.5 * kBeatSeconds : kBarSeconds), start, 0.13, 0,
-                        0.3);
-        }
-        // Arpeggio in eighths: up the chord to the octave and back down; the last bar stops after beat 3.
+        // Pad: the chord held through the bar.
+        for (int note : triad(chord, 55)) music.place(pad(noteFrequency(note), kBarSeconds), start, 0.13, 0, 0.3);
+        // Arpeggio in eighths: up the chord to the octave and back down.
         const std::array<int, 3> tones = triad(chord, 60);
         const int arpeggio[8] = {tones[0], tones[1], tones[2], tones[0] + 12, tones[2], tones[1], tones[0], tones[1]};
-        for (int i = 0; i < (last ? 6 : 8); ++i) {
+        for (int i = 0; i < 8; ++i) {
             music.place(pluck(noteFrequency(arpeggio[i]), 0.22), start + i * kEighthSeconds, 0.2, 0.35, 0.4);
         }
-        // Bass: root, fifth on the and of two, root, and on four the fifth below (not in the last bar).
+        // Bass: root, fifth on the and of two, root, and on four the fifth below.
         const int root = inOctaveFrom(pitchClass(chord[0]), 36);
         music.place(bass(noteFrequency(root), 1.4 * kBeatSeconds), start, 0.38, 0, 0);
         music.place(bass(noteFrequency(root + 7), 0.4 * kBeatSeconds), start + 1.5 * kBeatSeconds, 0.3, 0, 0);
         music.place(bass(noteFrequency(root), 0.9 * kBeatSeconds), start + 2 * kBeatSeconds, 0.34, 0, 0);
-        if (!last)
-            music.place(bass(noteFrequency(root + 7 - 12), 0.9 * kBeatSeconds), start + 3 * kBeatSeconds, 0.3, 0, 0);
+        music.place(bass(noteFrequency(root + 7 - 12), 0.9 * kBeatSeconds), start + 3 * kBeatSeconds, 0.3, 0, 0);
     }
 }
 
@@ -151,11 +144,10 @@ void addPercussion(Arrangement& music) {
     Noise noise(11);
     const Samples drum = kick();
     for (int bar = 0; bar < kBars; ++bar) {
-        const bool last = bar == kBars - 1;
         const double start = bar * kBarSeconds;
         music.place(drum, start, 0.32, 0, 0);
         music.place(drum, start + 2 * kBeatSeconds, 0.26, 0, 0);
-        for (int i = 0; i < (last ? 6 : 8); ++i) {
+        for (int i = 0; i < 8; ++i) {
             const bool offBeat = i % 2 == 1;
             music.place(shaker(noise, offBeat ? 0.03 : 0.015), start + i * kEighthSeconds, offBeat ? 0.12 : 0.06, 0.4,
                         0.2);

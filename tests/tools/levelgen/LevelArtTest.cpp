@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include "levelgen/ArtSheets.h"
@@ -34,7 +35,9 @@ class GeneratedLevelArt : public testing::TestWithParam<const LevelItemList*> {}
 TEST_P(GeneratedLevelArt, ObeysEveryRuleOfItsItemList) {
     const LevelItemList& list = *GetParam();
     const LevelArtFiles files = generatedLevelArtFiles(list);
-    EXPECT_THAT(validateLevelArt(list, files), IsEmpty());
+    VisibilityFigures figures;
+    EXPECT_THAT(validateLevelArt(list, files, &figures), IsEmpty());
+    std::cout << list.artName << ": " << describe(figures, bandOf(list)) << '\n';
     const PictureSize size = pngSize(files.picture);
     const bool demo = &list == &demoItemList();
     EXPECT_EQ(size.width, demo ? 1000 : 1520);
@@ -150,10 +153,10 @@ TEST(LevelArtValidator, FindsNumbersTooFaintToFindOrSeenAtAGlance) {
     const MaskFile mask = readMaskSvg(files.masks);
     const std::vector<InkEntry> ink = readInkRecord(files.ink);
     const InkCoverage coverage = InkCoverage::read(files.coverage);
-    ASSERT_THAT(checkContrast(ink, mask, picture.get(), bare.get(), coverage, hiddenNumberContrast), IsEmpty());
+    ASSERT_THAT(checkContrast({ink, mask, picture.get(), bare.get(), coverage}, hiddenNumberBand), IsEmpty());
 
     // The bare picture has no number in it.
-    const Problems unpainted = checkContrast(ink, mask, bare.get(), bare.get(), coverage, hiddenNumberContrast);
+    const Problems unpainted = checkContrast({ink, mask, bare.get(), bare.get(), coverage}, hiddenNumberBand);
     EXPECT_EQ(unpainted.size(), ink.size());
     EXPECT_THAT(unpainted.front(), HasSubstr("n1: its number 1 is too faint to find"));
 
@@ -162,10 +165,10 @@ TEST(LevelArtValidator, FindsNumbersTooFaintToFindOrSeenAtAGlance) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_mask_surface(cr, cairo_get_target(coverage.ink()), 0, 0);
     cairo_destroy(cr);
-    const Problems black = checkContrast(ink, mask, picture.get(), bare.get(), coverage, hiddenNumberContrast);
+    const Problems black = checkContrast({ink, mask, picture.get(), bare.get(), coverage}, hiddenNumberBand);
     EXPECT_EQ(black.size(), ink.size());
     EXPECT_THAT(testing::PrintToString(black), HasSubstr("n7: its number 7 shows at a glance"));
-    EXPECT_THAT(checkContrast(ink, mask, picture.get(), bare.get(), coverage, demoNumberContrast), IsEmpty())
+    EXPECT_THAT(checkContrast({ink, mask, picture.get(), bare.get(), coverage}, demoNumberBand), IsEmpty())
         << "the demo's numbers may show at once";
 }
 
@@ -187,17 +190,19 @@ TEST(LevelArtValidator, ReadsOnlyClosedPolygonPaths) {
                                                     HasSubstr("<rect>")));
 }
 
-TEST(LevelArtSheets, WritesTheContactSheetAndEveryPictureWithItsShapes) {
+TEST(LevelArtSheets, WritesTheContactSheetAndEveryPictureWithItsShapesAndItsCrops) {
     const std::filesystem::path artefacts = ZORBINTH_ARTEFACTS_DIR;
     std::vector<SheetPicture> pictures;
     for (const LevelItemList* list : allItemLists()) {
         const LevelArtFiles files = generatedLevelArtFiles(*list);
         const std::string name = list == &demoItemList() ? "demo" : std::string(list->artName).substr(5);
-        pictures.push_back({files.picture, readMaskSvg(files.masks), artefacts / ("level-" + name + "-mask.png")});
+        pictures.push_back({files.picture, readMaskSvg(files.masks), artefacts / ("level-" + name + "-mask.png"),
+                            artefacts / ("level-" + name + "-crops.png")});
     }
     writeArtSheets(pictures, artefacts / "levels-contact-sheet.png");
     for (const SheetPicture& entry : pictures) {
         EXPECT_EQ(pngSize(entry.overlay).width, pngSize(entry.picture).width) << entry.overlay;
+        EXPECT_GT(pngSize(entry.crops).width, 0) << entry.crops;
     }
     EXPECT_GT(pngSize(artefacts / "levels-contact-sheet.png").width, 0);
 }

@@ -65,7 +65,7 @@ public:
         for (int i = 0; i < 5; ++i) art::bird(cr, {random.uniform(250, 600), random.uniform(220, 420)}, random.uniform(16, 24), hex(0x4a5a6a));
     }
 
-    void paintOccluder(cairo_t*, Point, double, Prng&) const override {}
+    std::vector<PropRegion> propRegions() const override { return {}; }
 
 private:
     static void child(cairo_t* cr, Point feet) {

@@ -352,12 +352,20 @@ public:
         lantern(cr, {880, 1150});
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            desertPlant(cr, at + Point{0, radius * 0.8}, radius * 1.8, random);
-        } else {
-            pot(cr, at + Point{0, radius}, radius * 2, random.pick(cloths));
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {
+            {{0, 0, W, horizon - 120}, [](cairo_t* cr, Point at, double radius, Prng&) {
+                 art::bird(cr, at, radius * 2.2, hex(0x4a2a3a));
+                 art::bird(cr, at + Point{radius * 0.6, radius * 0.5}, radius * 1.6, hex(0x4a2a3a));
+             }},
+            {{0, 1000, W, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                 if (random.chance(0.5)) {
+                     desertPlant(cr, at + Point{0, radius * 0.8}, radius * 1.8, random);
+                 } else {
+                     art::rock(cr, at + Point{0, radius * 0.6}, radius * 2.2, radius * 1.2, hex(0xa86a50), random);
+                 }
+             }},
+        };
     }
 };
 

@@ -341,15 +341,18 @@ public:
         art::lightString(cr, {-20, 960}, {W + 20, 990}, 40, 40, bulbs);
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.6)) {
-            const Rgb c = random.pick(paints);
-            draw::ellipse(cr, at, radius * 0.8, radius);
-            draw::radial(cr, at + Point{-radius * 0.3, -radius * 0.35}, radius * 1.5, {{0, lighter(c, 0.55)}, {0.45, c}, {1, darker(c, 0.35)}});
-            cairo_fill(cr);
-        } else {
-            art::sparkle(cr, at, radius, hex(0xfff6d8));
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {{{0, 0, W, 420}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                     if (random.chance(0.6)) {
+                         const Rgb c = random.pick(paints);
+                         draw::ellipse(cr, at, radius * 0.8, radius);
+                         draw::radial(cr, at + Point{-radius * 0.3, -radius * 0.35}, radius * 1.5,
+                                      {{0, lighter(c, 0.55)}, {0.45, c}, {1, darker(c, 0.35)}});
+                         cairo_fill(cr);
+                     } else {
+                         art::sparkle(cr, at, radius, hex(0xfff6d8));
+                     }
+                 }}};
     }
 };
 

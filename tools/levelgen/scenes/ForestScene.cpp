@@ -305,15 +305,18 @@ public:
         }
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            fern(cr, at + Point{-radius, radius}, radius * 2.2, -pi / 4 + random.spread(0.4), hex(0x5aa040));
-        } else {
-            for (int i = 0; i < 3; ++i) {
-                draw::leaf(cr, at, random.uniform(0, 2 * pi), radius * 1.4, radius * 0.5);
-                draw::shaded(cr, mix(hex(0xd8962a), hex(0x9a4a22), random.uniform()), 1.2);
-            }
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {
+            {{0, ground, W, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                 fern(cr, at + Point{-radius, radius}, radius * 2.2, -pi / 4 + random.spread(0.4), hex(0x5aa040));
+             }},
+            {{0, 0, W, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                 for (int i = 0; i < 3; ++i) {
+                     draw::leaf(cr, at, random.uniform(0, 2 * pi), radius * 1.4, radius * 0.5);
+                     draw::shaded(cr, mix(hex(0xd8962a), hex(0x9a4a22), random.uniform()), 1.2);
+                 }
+             }},
+        };
     }
 };
 

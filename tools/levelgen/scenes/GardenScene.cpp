@@ -348,15 +348,23 @@ public:
         }
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            for (int i = 0; i < 3; ++i) {
-                draw::leaf(cr, at, -pi / 2 + (i - 1) * 0.7 + random.spread(0.2), radius * 1.6, radius * 0.45);
-                draw::shaded(cr, hex(0x4a9c3c), 1.2, 0.2);
-            }
-        } else {
-            art::flower(cr, at, radius, 8, random.pick(blooms), hex(0xffd24a), random.uniform(0, pi));
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {
+            {{0, 0, W, 470}, [](cairo_t* cr, Point at, double radius, Prng&) {
+                 art::bird(cr, at, radius * 2.2, hex(0x3a3a4a));
+                 art::bird(cr, at + Point{radius * 0.6, radius * 0.5}, radius * 1.6, hex(0x3a3a4a));
+             }},
+            {{0, 640, W, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                 if (random.chance(0.5)) {
+                     for (int i = 0; i < 3; ++i) {
+                         draw::leaf(cr, at, -pi / 2 + (i - 1) * 0.7 + random.spread(0.2), radius * 1.6, radius * 0.45);
+                         draw::shaded(cr, hex(0x4a9c3c), 1.2, 0.2);
+                     }
+                 } else {
+                     art::flower(cr, at, radius, 8, random.pick(blooms), hex(0xffd24a), random.uniform(0, pi));
+                 }
+             }},
+        };
     }
 };
 

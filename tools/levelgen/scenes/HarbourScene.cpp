@@ -436,13 +436,14 @@ public:
         sailboat(cr, {1010, 1150}, 170, hex(0xe9c46a), hex(0xfaf3e6), true, random);
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            buoy(cr, at, radius * 0.8);
-        } else {
-            art::bird(cr, at, radius * 2.4, hex(0x3a2f48));
-            art::bird(cr, at + Point{radius * 0.5, radius * 0.6}, radius * 1.8, hex(0x3a2f48));
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {
+            {{0, 0, W, 420}, [](cairo_t* cr, Point at, double radius, Prng&) {
+                 art::bird(cr, at, radius * 2.4, hex(0x3a2f48));
+                 art::bird(cr, at + Point{radius * 0.5, radius * 0.6}, radius * 1.8, hex(0x3a2f48));
+             }},
+            {{640, 780, W, H}, [](cairo_t* cr, Point at, double radius, Prng&) { buoy(cr, at, radius * 0.8); }},
+        };
     }
 };
 

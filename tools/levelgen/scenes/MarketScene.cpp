@@ -297,13 +297,11 @@ public:
         }
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.6)) {
-            fruit(cr, at, radius * 0.75, random.pick(std::vector<Rgb>{hex(0xd62828), hex(0xf77f00), hex(0xf6d84a)}), true);
-        } else {
-            draw::polygon(cr, {at + Point{-radius, -radius * 0.6}, at + Point{radius, -radius * 0.6}, at + Point{0, radius * 0.9}});
-            draw::shaded(cr, random.pick(flags), 1, 0.15);
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {{{0, street + 40, W, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                     fruit(cr, at, radius * 0.75,
+                           random.pick(std::vector<Rgb>{hex(0xd62828), hex(0xf77f00), hex(0xf6d84a)}), true);
+                 }}};
     }
 };
 

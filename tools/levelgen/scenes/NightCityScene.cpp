@@ -321,15 +321,16 @@ public:
         for (int i = 0; i < 5; ++i) bat(cr, {random.uniform(500, 1200), random.uniform(150, 400)}, random.uniform(26, 40));
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            bat(cr, at, radius * 2.6);
-        } else {
-            for (int i = 0; i < 4; ++i) {
-                draw::leaf(cr, at, random.uniform(0, 2 * pi), radius * 1.3, radius * 0.4);
-                draw::flat(cr, hex(0x1f3a3a), 1, 1.2, hex(0x3f6a5a));
-            }
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {
+            {{0, 0, W, 420}, [](cairo_t* cr, Point at, double radius, Prng&) { bat(cr, at, radius * 2.6); }},
+            {{0, promenade + 20, W, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                 for (int i = 0; i < 4; ++i) {
+                     draw::leaf(cr, at, random.uniform(0, 2 * pi), radius * 1.3, radius * 0.4);
+                     draw::flat(cr, hex(0x1f3a3a), 1, 1.2, hex(0x3f6a5a));
+                 }
+             }},
+        };
     }
 };
 

@@ -344,14 +344,18 @@ public:
         }
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            for (int i = 0; i < 4; ++i) {
-                art::bubble(cr, at + Point{random.spread(radius * 0.6), random.spread(radius * 0.6)}, radius * random.uniform(0.3, 0.6), 1);
-            }
-        } else {
-            art::fish(cr, at, radius * 2.4, random.chance(0.5), hex(0xffd23f), hex(0x2a6fdb), hex(0x2a6fdb), random.spread(0.3));
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {{{0, 0, W, seabed}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                     if (random.chance(0.5)) {
+                         for (int i = 0; i < 4; ++i) {
+                             art::bubble(cr, at + Point{random.spread(radius * 0.6), random.spread(radius * 0.6)},
+                                         radius * random.uniform(0.3, 0.6), 1);
+                         }
+                     } else {
+                         art::fish(cr, at, radius * 2.4, random.chance(0.5), hex(0xffd23f), hex(0x2a6fdb), hex(0x2a6fdb),
+                                   random.spread(0.3));
+                     }
+                 }}};
     }
 };
 

@@ -490,12 +490,11 @@ public:
         }
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            block(cr, at.x - radius * 0.6, at.y - radius * 0.6, radius * 1.2, random.pick(toyColours), random.below(4));
-        } else {
-            ball(cr, at, radius * 0.75, random.pick(toyColours), hex(0xf6f0e6));
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {{{200, floorY + 260, 1320, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                     block(cr, at.x - radius * 0.6, at.y - radius * 0.6, radius * 1.2, random.pick(toyColours),
+                           random.below(4));
+                 }}};
     }
 };
 

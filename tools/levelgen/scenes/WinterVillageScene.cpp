@@ -343,16 +343,18 @@ public:
         for (int i = 0; i < 50; ++i) flake(cr, {random.uniform(0, W), random.uniform(0, H)}, random.uniform(4, 9), 0.85);
     }
 
-    void paintOccluder(cairo_t* cr, Point at, double radius, Prng& random) const override {
-        if (random.chance(0.5)) {
-            for (int i = 0; i < 3; ++i) {
-                draw::blob(cr, at + Point{random.spread(radius * 0.5), random.spread(radius * 0.3)}, radius * 0.7, radius * 0.5, 0.2, random, 7);
-                draw::radial(cr, at + Point{-radius * 0.3, -radius * 0.3}, radius * 1.5, {{0, snow}, {1, snowShade}});
-                cairo_fill(cr);
-            }
-        } else {
-            flake(cr, at, radius * 0.9, 0.95);
-        }
+    std::vector<PropRegion> propRegions() const override {
+        return {
+            {{0, 1060, W, H}, [](cairo_t* cr, Point at, double radius, Prng& random) {
+                 for (int i = 0; i < 3; ++i) {
+                     draw::blob(cr, at + Point{random.spread(radius * 0.5), random.spread(radius * 0.3)}, radius * 0.7,
+                                radius * 0.5, 0.2, random, 7);
+                     draw::radial(cr, at + Point{-radius * 0.3, -radius * 0.3}, radius * 1.5, {{0, snow}, {1, snowShade}});
+                     cairo_fill(cr);
+                 }
+             }},
+            {{0, 0, W, H}, [](cairo_t* cr, Point at, double radius, Prng&) { flake(cr, at, radius * 0.9, 0.95); }},
+        };
     }
 };
 
