@@ -1,6 +1,7 @@
 #include "engine/core/OSound.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "rt/Files.h"
 #include "rt/Random.h"
@@ -81,8 +82,12 @@ void OSound::OnMusicFailed(const std::string& address) {
     PlayMusic();
 }
 
+// The mixer itself repeats the track, so that its end flows into its start without the gap that a new
+// start from the main loop would leave; the channel keeps the music volume of the moment. Should the
+// repeats ever run out, the track starts again.
 void OSound::PlayTrack() {
-    iMusicChannel = iMusic->play(0, 0, {iMusicVolume, 0});
+    constexpr int repeatsInTheMixer = std::numeric_limits<int>::max();
+    iMusicChannel = iMusic->play(0, repeatsInTheMixer, {iMusicVolume, 0});
     if (iMusicChannel) iMusicChannel->addEventListener(rt::Event::SOUND_COMPLETE, [](rt::Event&) { PlayTrack(); });
 }
 

@@ -136,18 +136,16 @@ TEST_F(OSoundTest, ARandomEffectNeverPicksTheLastIndexUnlessItIsTheFirst) {
     EXPECT_EQ(picked, (std::set<int>{40, 80}));
 }
 
-TEST_F(OSoundTest, TheOneTrackPlaysAtTheMusicVolumeAndStartsAgainEachTimeItEnds) {
+TEST_F(OSoundTest, TheOneTrackPlaysAtTheMusicVolumeAndRepeatsInTheMixerWithoutAGap) {
     OSound::PlayListAdd("app-storage:/track60.wav");
     OSound::PlayMusic();
     EXPECT_EQ(musicPlaying(), 60);
     EXPECT_EQ(playing().front().volume, std::lround(MIX_MAX_VOLUME * 0.3));
-    // Held, so that no later channel can take the place of an earlier one in memory.
-    std::vector<std::shared_ptr<rt::SoundChannel>> channels{OSound::MusicChannel()};
-    ASSERT_TRUE(pumpUntil([&] {
-        if (OSound::MusicChannel() && OSound::MusicChannel() != channels.back())
-            channels.push_back(OSound::MusicChannel());
-        return channels.size() == 3;
-    }));
+    // Three lengths of the track later the same play still sounds: no pass of the main loop restarted it.
+    const auto channel = OSound::MusicChannel();
+    pumpUntil([] { return false; }, std::chrono::milliseconds(3 * 60 + 40));
+    EXPECT_EQ(OSound::MusicChannel(), channel);
+    EXPECT_EQ(playingLengths(), std::vector<int>{60});
     EXPECT_EQ(OSound::PlayList(), std::vector<std::string>{"app-storage:/track60.wav"});
 }
 
