@@ -287,21 +287,35 @@ namespace {
 class LevelStart : public LevelScenario {};
 
 // The level counter picks the picture, the pass's time and the number shown, also past the first
-// pass; a level opened again later goes straight to its data.
+// pass and at the top of int, where the level number is held rather than wrapped; a level opened
+// again later goes straight to its data.
 TEST_F(LevelStart, TheLevelCounterChoosesThePictureTheTimeAndTheNumberShown) {
     struct Case {
         int level;
         int seconds;
         std::string shown;
+        int counter;  // the panel's three digits
+        std::string started;
     };
-    for (const Case& c : {Case{10, 240, "11"}, Case{45, 60, "46"}}) {
+    const int top = std::numeric_limits<int>::max();
+    const Case cases[] = {{10, 240, "11", 11, "start 11 1"},
+                          {45, 60, "46", 46, "start 46 6"},
+                          {top, 60, "2147483648", 999, "start 2147483647 8"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         OpenGame(c.level, false);
         ASSERT_TRUE(RunUntilState(OWGame::stStart, 2000));
         EXPECT_EQ(UI::OWGameNewLevelWithNoOpponent[0][4].toString(), SStrings::getString("strLevel") + "  " + c.shown);
-        EXPECT_EQ(game()->iLevelCounter->prValue(), c.level + 1);
+        EXPECT_EQ(game()->iLevelCounter->prValue(), c.counter);
+        EXPECT_EQ(LevelAnalytics::log, std::vector<std::string>{c.started});
         ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
         EXPECT_EQ(game()->iGTimer->Seconds(), c.seconds);
+        if (c.level == top) {
+            StartPlay();
+            LoseByMisses();
+            ASSERT_TRUE(RunUntilState(OWGame::stLevelNotComplete, 1000));
+            EXPECT_EQ(UI::iGAME->prLevel(), top) << "the count stays at the top";
+        }
         TearDown();
         SetUp();
     }
