@@ -8,6 +8,7 @@
 #include "engine/utils/SStrings.h"
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/windows/OWInGameMenu.h"
+#include "main/windows/OWInfoPanel.h"
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWResults.h"
 
@@ -136,6 +137,12 @@ TEST_F(LevelEnd, PauseThenResumeGoesOnWithTheClockAsItStood) {
     EXPECT_TRUE(game()->iGame->Field()->visible());
     RunMs(2000);
     EXPECT_LT(game()->iGTimer->Seconds(), seconds);
+
+    // The Menu button takes a player's press again.
+    const rt::Rectangle menu = game()->iMenu->getBounds(&host_->application().stage());
+    host_->click({menu.x + menu.width / 2, menu.y + menu.height / 2});
+    EXPECT_TRUE(RunUntil([this] { return current() == UI::miInGameMenu; })) << "the Menu button took no press";
+    EXPECT_EQ(state(), OWGame::stPause);
 }
 
 TEST_F(LevelEnd, PauseThenMainMenuLeavesTheLevelCounterAsItWas) {
@@ -184,6 +191,46 @@ TEST_F(Opponent, TheReplyDecidesWhetherAGhostPlays) {
             Snapshot("ingame-goal-with-ghost");
             EXPECT_TRUE(game()->iGameMP);
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A rating client that is still connecting after 7 s, with no error, lets the level start without
+// a ghost at the next end of the message's fade-out.
+TEST_F(Opponent, AConnectionThatNeverCompletesStartsTheLevelAfterSevenSeconds) {
+    OpenGame(2, true);
+    ASSERT_TRUE(RunUntilState(OWGame::stConnection));
+    auto connecting = std::make_shared<FakeRating>();
+    connecting->state = OMultiplayerConst::stConnection;
+    UI::iMP = connecting;
+    const std::int64_t entered = host_->clock().nowMs();
+    host_->runUntil(entered + OWGame::TIME_WAIT_CONNECTION - 50);
+    EXPECT_EQ(state(), OWGame::stConnection);
+    ASSERT_TRUE(RunUntilState(OWGame::stStart, 2000));
+    EXPECT_LE(host_->clock().nowMs() - entered, OWGame::TIME_WAIT_CONNECTION + 1400) << "one pulse at most";
+    EXPECT_FALSE(game()->iMultiPlayer);
+    EXPECT_EQ(connecting->State(), OMultiplayerConst::stConnection);
+}
+
+// Once the ghost has completed or lost the level, the info panel tells its final score.
+TEST_F(Opponent, TheGhostsEndShowsItsFinalScoreInTheInfoPanel) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        int panelState;
+    };
+    const Case cases[] = {{"completed", "Bob,AAAAAAAAB", OWInfoPanel::stCompleteLevel},
+                          {"failed", "Bob,AAAAAEIAC", OWInfoPanel::stFailedLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_.scriptRecord(200, c.reply);
+        OpenGame(2, true);
+        StartPlay();
+        ASSERT_TRUE(RunUntil([&] { return game()->iInfoP->State() == c.panelState; }, 30000));
+        const std::string text = UI::OWInfoP[0][4].toString();
+        EXPECT_TRUE(text.starts_with("Bob")) << text;
+        EXPECT_TRUE(text.ends_with("100")) << text;
         TearDown();
         SetUp();
     }
