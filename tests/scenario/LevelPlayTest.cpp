@@ -173,7 +173,7 @@ TEST_F(Opponent, TheReplyDecidesWhetherAGhostPlays) {
         bool ghost;
     };
     const Case cases[] = {
-        {"a name and a record", 200, "Bob,AAAAAAAAB", {}, true},
+        {"a name and a record", 200, "Bob,A99AAAAAB", {}, true},  // its first find after 3.8 s
         {"none", 200, "none,none", {}, false},
         {"three fields", 200, "a,b,c", {}, false},
         {"an error", 200, "ERROR", {}, false},
@@ -188,6 +188,7 @@ TEST_F(Opponent, TheReplyDecidesWhetherAGhostPlays) {
         EXPECT_EQ(game()->iNameO.value_or(""), c.ghost ? "Bob" : "");
         if (c.ghost) {
             ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+            RunMs(1000);  // the clock, the banner and the Menu button shown
             Snapshot("ingame-goal-with-ghost");
             EXPECT_TRUE(game()->iGameMP);
         }
