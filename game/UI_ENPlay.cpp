@@ -174,7 +174,7 @@ void BuildResults(Tables& tables) {
     tables.Put("OWResultsRaitingS", List({Header(200, 50, "yellow", "9", 0, 0)}));
     const Bind hidden{.visible = false};
     tables.Put("OWResults",
-               List({ColorHeader(800, 80, tables["OWRecordColor"], Text("strResults"), slow, 0, 15, hidden),
+               List({ColorHeader(800, 80, tables["OWRecordColor"], Text("strResults"), slow, 0, 8, hidden),
                      Group(tables["OWResultsLevelScore"], slow, 50, 110, hidden),
                      Group(tables["OWResultsTimeBonusScore"], slow, 50, 180, hidden),
                      Group(tables["OWResultsBonusScore"], slow, 50, 250, hidden),

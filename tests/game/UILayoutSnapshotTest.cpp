@@ -83,7 +83,8 @@ TEST_P(LanguageSnapshot, HighScores) {
         UI::OWHighScorePersonal[2 * line].asArray().set(5, "");
         UI::OWHighScorePersonal[2 * line + 1].asArray().set(5, "");
     }
-    UI::OWHighScores[2][9].asArray().set(0, SStrings::getString("strGlobal"));
+    // Without the rating server, as a player first sees it: the local table.
+    UI::OWHighScores[2][9].asArray().set(0, SStrings::getString("strLocal"));
     Show(UI::OWHighScores, true);
     Snapshot("high-scores");
 }
