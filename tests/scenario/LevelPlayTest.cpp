@@ -5,6 +5,7 @@
 #include "LevelScenario.h"
 #include "game/hayzap/FakeInterstitialNetwork.h"
 #include "engine/interface/elements/OButton.h"
+#include "engine/interface/elements/OTab.h"
 #include "engine/utils/SStrings.h"
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/windows/OWInGameMenu.h"
@@ -143,6 +144,42 @@ TEST_F(LevelEnd, PauseThenResumeGoesOnWithTheClockAsItStood) {
     host_->click({menu.x + menu.width / 2, menu.y + menu.height / 2});
     EXPECT_TRUE(RunUntil([this] { return current() == UI::miInGameMenu; })) << "the Menu button took no press";
     EXPECT_EQ(state(), OWGame::stPause);
+}
+
+// The digit each of the clock's counters draws: the page of its tab that shows.
+std::string DrawnTime(const OGTimer& clock) {
+    std::string drawn;
+    for (const auto& counter :
+         {clock.iMinuteCounter1, clock.iMinuteCounter2, clock.iSecondCounter1, clock.iSecondCounter2}) {
+        const OTab& tab = *counter->iDigits.at(0);
+        for (int page = 1; page < tab.numChildren(); ++page) {
+            const auto& shown = tab.getChildAt(page);
+            if (shown->visible() && shown->alpha() > 0.5) drawn += std::to_string(page - 1);
+        }
+    }
+    return drawn;
+}
+
+// A level opened again after the player left one shows its whole time on its goal, as the first did.
+TEST_F(LevelEnd, ALevelStartedAgainShowsItsWholeTimeOnItsGoal) {
+    OpenGame(3, false);
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    RunMs(1000);
+    EXPECT_EQ(DrawnTime(*game()->iGTimer), "0500");
+    StartPlay();
+    RunMs(3000);
+    game()->OnPress(nullptr, game()->iMenu);
+    ASSERT_TRUE(RunUntil([this] { return current() == UI::miInGameMenu; }));
+    auto& menu = static_cast<OWInGameMenu&>(*root()->CurrentWindow());
+    menu.OnPress(nullptr, std::shared_ptr<rt::DisplayObject>(menu.btnMainMenu));
+    ASSERT_TRUE(RunUntil([this] { return current() == UI::miMenu; }));
+    RunMs(1000);
+    root()->prMenuItem(UI::miGameMP);
+    root()->CurrentWindow()->prVisible(false);
+    ASSERT_TRUE(RunUntil([this] { return game() != nullptr; }));
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    RunMs(1000);
+    EXPECT_EQ(DrawnTime(*game()->iGTimer), "0500");
 }
 
 TEST_F(LevelEnd, PauseThenMainMenuLeavesTheLevelCounterAsItWas) {
