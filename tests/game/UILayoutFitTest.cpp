@@ -53,7 +53,9 @@ const Measured& Measure(const rt::Value& text, double size) {
     constexpr double zoom = 2;  // pixels a design unit, for an exact edge
     rt::BitmapData canvas(int(std::ceil(result.box.width * zoom)) + 1, int(std::ceil(result.box.height * zoom)) + 1,
                           true, 0);
-    canvas.draw(*art, {.matrix = rt::Matrix{zoom, 0, 0, zoom, -result.box.x * zoom, -result.box.y * zoom}});
+    rt::BitmapData::DrawOptions options;
+    options.matrix = rt::Matrix{zoom, 0, 0, zoom, -result.box.x * zoom, -result.box.y * zoom};
+    canvas.draw(*art, options);
     int left = canvas.width(), top = canvas.height(), right = -1, bottom = -1;
     for (int y = 0; y < canvas.height(); ++y)
         for (int x = 0; x < canvas.width(); ++x)
@@ -152,9 +154,11 @@ void Collect(const rt::Value& table, double dx, double dy, std::vector<Piece>& p
                     << "\"" << value.toString() << "\" leaves its slot in " << what;
             }
         } else if (maker == GL::InputText()) {
-            pieces.push_back({what + " input", {dx + N(row, 7), dy + N(row, 8), N(row, 1), N(row, 2)}, std::nullopt, false});
+            const rt::Rectangle box{dx + N(row, 7), dy + N(row, 8), N(row, 1), N(row, 2)};
+            pieces.push_back({what + " input", box, std::nullopt, false});
         } else if (maker == GL::SmallBorder()) {
-            pieces.push_back({what + " border", {dx + N(row, 4), dy + N(row, 5), N(row, 1), N(row, 2)}, std::nullopt, false});
+            const rt::Rectangle box{dx + N(row, 4), dy + N(row, 5), N(row, 1), N(row, 2)};
+            pieces.push_back({what + " border", box, std::nullopt, false});
         } else if (maker == OInterface::OIObjectMake() && row[1].isArray()) {
             Collect(row[1], dx + N(row, 3), dy + N(row, 4), pieces);
         }
@@ -206,14 +210,17 @@ TEST_P(LayoutFit, EveryCaptionStaysInsideItsBoxAndClearOfItsNeighbours) {
             if (!piece.caption || piece.box.width == 0) continue;
             const rt::Rectangle around = Inset(piece.box, -CLEARANCE);
             EXPECT_TRUE(Within(piece.box, frame)) << "\"" << piece.what << "\" leaves the frame";
-            if (piece.inside)
-                EXPECT_TRUE(Within(Inset(piece.box, -MARGIN), *piece.inside)) << "\"" << piece.what << "\" fills its box";
+            if (piece.inside) {
+                EXPECT_TRUE(Within(Inset(piece.box, -MARGIN), *piece.inside))
+                    << "\"" << piece.what << "\" fills its box";
+            }
             for (std::size_t j = 0; j < pieces.size(); ++j) {
                 const Piece& other = pieces[j];
                 if (j == i || other.box.width == 0) continue;
                 // A button's own caption lies on it.
                 if (!other.caption && piece.inside && Within(*piece.inside, other.box)) continue;
-                EXPECT_FALSE(around.intersects(other.box)) << "\"" << piece.what << "\" touches \"" << other.what << "\"";
+                EXPECT_FALSE(around.intersects(other.box))
+                    << "\"" << piece.what << "\" touches \"" << other.what << "\"";
             }
         }
     }

@@ -158,7 +158,8 @@ TEST_P(DialogSnapshot, Dialog) {
     const std::string name = std::get<1>(GetParam());
     auto dialog = Show(*UI::FindSlot(name), true);
     // The language window lists the shipped configuration's display names, the chooser players.
-    const rt::Value languages = rt::Value::array({"English", "Deutsch", "Français", "Русский", "Українська", "Español"});
+    const rt::Value languages =
+        rt::Value::array({"English", "Deutsch", "Français", "Русский", "Українська", "Español"});
     const rt::Value players = rt::Value::array({"ALICE", "BOB", "CHARLOTTE", "DMITRI", "EVE", "FRANK"});
     if (auto list = std::dynamic_pointer_cast<OListBox>(dialog->Field("iListBox")))
         list->prLBParams(name == "OWLanguageParam" ? languages : players);
