@@ -87,6 +87,7 @@ std::vector<LayoutDifference> LibraryDefault::Differences() {
         {"OWChoosePlayer", 3, Button::W, 200}, {"OWChoosePlayer", 3, Button::X, 20},
         {"OWChoosePlayer", 4, Button::W, 200}, {"OWChoosePlayer", 4, Button::X, 280},
         {"OWChoosePlayer", 5, Button::W, 200}, {"OWChoosePlayer", 5, Button::X, 40},
+        {"OWChoosePlayer", 5, Button::SIZE, 27}, {"OWEnterName", 5, Button::SIZE, 27},
         {"OWChoosePlayer", 6, Button::W, 200},
         // The options dialog: frame, title, iSound, iMusic, iResolution, iFullScreen, iAccept, iCancel,
         // iLanguageChange, iPoweredBy.

@@ -26,6 +26,8 @@ std::vector<LayoutDifference> UI_DE::Differences() {
         // The options dialog's iAccept and iCancel.
         {"OWOptions", 6, Button::W, 220}, {"OWOptions", 6, Button::X, 40},
         {"OWOptions", 7, Button::W, 220},
+        // The question of the player's deletion, whose first line is long.
+        {"OWDeletePlayerConfirm", 1, Header::H, 28},
         // The high-score window's iClear and iClose.
         {"OWHighScores", 5, Button::W, 180}, {"OWHighScores", 6, Button::W, 180},
         {"OWInstrInfo2", 0, Header::H, 25},

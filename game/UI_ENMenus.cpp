@@ -81,7 +81,7 @@ void BuildPlayers(Tables& tables) {
     tables.Put("OWEnterName",
                List({Frame(500, 320), Header(460, 50, TITLE, Text("strNewPlayer"), 20, 15),
                      Header(460, 30, LINE, Text("strEnterName"), 20, 75),
-                     Header(460, 22, "aqua1", Text("strEnterNameLat"), 20, 110),
+                     Header(460, 22, "aqua1", Text("strEnterNameLat"), 20, 115),
                      InputText(440, 60, LINE, "brack", List({60, 0.6, 1}), 11, 30, 145, {.name = "iName"}),
                      TextButton(200, 60, "yellow", 30, Text("strAccept"), 45, 235, {.name = "iAccept"}),
                      TextButton(200, 60, "aqua", 30, Text("strCancel"), 255, 235, {.name = "iCancel"})}));
@@ -119,7 +119,7 @@ void BuildOptions(Tables& tables) {
         volume.asArray().push(std::to_string(percent) + "%");
     tables.Put("iWOptionsVolume", volume);
     tables.Put("iWOptionsOnOff", List({Text("strOff"), Text("strOn")}));
-    tables.Put("OWOptions", Options(tables, 540, 390, 520, 90, 40, 150, 50));
+    tables.Put("OWOptions", Options(tables, 540, 390, 520, 100, 40, 150, 50));
     tables.Put("OWOptionsBig", Options(tables, 650, 460, 630, 120, 46, 300, 50));
 }
 
@@ -127,8 +127,8 @@ void BuildLanguage(Tables& tables) {
     tables.Put("OWLanguageParam",
                List({Frame(460, 385), Header(460, 50, TITLE, Text("strLanguage"), 0, 20),
                      ListBoxText(320, 40, LINE, "yellow", 5, List({}), 30, 80, {.name = "iListBox"}),
-                     TextButton(150, 50, "yellow", 30, Text("strChange"), 65, 320, {.name = "btnChange"}),
-                     TextButton(150, 50, "aqua", 30, Text("strCancel"), 245, 320, {.name = "btnCancel"})}));
+                     TextButton(170, 50, "yellow", 30, Text("strChange"), 50, 320, {.name = "btnChange"}),
+                     TextButton(170, 50, "aqua", 30, Text("strCancel"), 240, 320, {.name = "btnCancel"})}));
 }
 
 // The in-game menu: a frame and its five buttons, one under the other.

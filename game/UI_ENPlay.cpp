@@ -18,6 +18,9 @@ namespace {
 // The right-hand column starts right of the 600-unit play field.
 constexpr double COLUMN_X = 610;
 constexpr double COLUMN_W = 180;
+// The in-game screen puts the player's numbers at x 603 and the ghost panel, 180 wide, at x 601: the
+// red border frames the numbers in line with the ghost panel's frame.
+constexpr double NUMBERS_X = 603;
 // The banners' width: the play field's.
 constexpr double BANNER_W = 600;
 // The level counter's box: its digits are centred in it, so a wider box moves a three-digit level
@@ -95,7 +98,7 @@ void BuildGameScreen(Tables& tables) {
                      ColorHeader(SCORE_W, 22, tables["OWColors1"], Text("strScore"), nullptr, SCORE_X,
                                  SCORE_O_Y + up, at("iScoreO")),
                      Placed(tables["OWGameScoreFO"], 693, SCORE_O_Y + 6 + up, at("iScoreCounterO")),
-                     MySmallBorder(COLUMN_W, 167, "red", COLUMN_X, 291 + up, at("iBorder")),
+                     MySmallBorder(COLUMN_W, 167, "red", NUMBERS_X, 291 + up, at("iBorder")),
                      InvisibleButton(COLUMN_W, 50, COLUMN_X, up, {.name = "iInvisibleButton"})}));
 }
 
@@ -144,8 +147,10 @@ void BuildInfoPanel(Tables& tables) {
     tables.Put("OWInfoPUserNotFound", List({Header(190, 20, "yellow", Text("strConnect1"), 5, 100),
                                             Header(190, 20, "yellow", Text("strConnect1"), 5, 170)}));
     tables.Put("OWInfoP", List({Header(190, 25, "yellow", Text("strConnect1"), 5, 120)}));
+    // The opponent's name, centred over the ghost panel's frame (x 1 to 181 of the info panel) and
+    // standing above its first row of numbers.
     tables.Put("OWInfoPPlayer",
-               List({ColorHeader(190, 20, tables["OWPlayersColor"], Text("strLevel"), nullptr, 5, 60)}));
+               List({ColorHeader(172, 20, tables["OWPlayersColor"], Text("strLevel"), nullptr, 5, 54)}));
 }
 
 // A results line: the label at the left and the value at the right of one 695 x 50 box.
@@ -169,7 +174,7 @@ void BuildResults(Tables& tables) {
     tables.Put("OWResultsRaitingS", List({Header(200, 50, "yellow", "9", 0, 0)}));
     const Bind hidden{.visible = false};
     tables.Put("OWResults",
-               List({ColorHeader(800, 80, tables["OWRecordColor"], Text("strResults"), slow, 0, 15, hidden),
+               List({ColorHeader(800, 80, tables["OWRecordColor"], Text("strResults"), slow, 0, 8, hidden),
                      Group(tables["OWResultsLevelScore"], slow, 50, 110, hidden),
                      Group(tables["OWResultsTimeBonusScore"], slow, 50, 180, hidden),
                      Group(tables["OWResultsBonusScore"], slow, 50, 250, hidden),

@@ -16,17 +16,19 @@ std::shared_ptr<LayoutSet> UI_FR::Build() {
 std::vector<LayoutDifference> UI_FR::Differences() {
     namespace Button = TextButton;
     std::vector<LayoutDifference> cells{
-        // The player chooser: iNew, iDelete, iAccept, iCancel.
+        // The player chooser: its title, iNew, iDelete, iAccept, iCancel.
+        {"OWChoosePlayer", 1, Header::H, 45},
         {"OWChoosePlayer", 3, Button::W, 170},
         {"OWChoosePlayer", 4, Button::W, 170}, {"OWChoosePlayer", 4, Button::X, 300},
-        {"OWChoosePlayer", 5, Button::W, 170}, {"OWChoosePlayer", 5, Button::X, 70},
-        {"OWChoosePlayer", 6, Button::W, 170},
+        {"OWChoosePlayer", 5, Button::W, 190}, {"OWChoosePlayer", 5, Button::X, 50},
+        {"OWChoosePlayer", 6, Button::W, 190},
         // The options dialogs: the volume sliders iSound and iMusic, iAccept and iCancel. A value slot
-        // draws its text at size 30 at least, at which "100%" needs 83 units.
-        {"OWOptions", 2, HSlider::SLOT, 85}, {"OWOptions", 2, HSlider::SIZE, 28},
-        {"OWOptions", 3, HSlider::SLOT, 85}, {"OWOptions", 3, HSlider::SIZE, 28},
-        {"OWOptions", 6, Button::W, 170}, {"OWOptions", 6, Button::X, 90},
-        {"OWOptions", 7, Button::W, 170},
+        // draws its text at size 30 at least, at which "100%" needs 100 units to keep clear of the
+        // arrows; the arrows are 10 units smaller than the size.
+        {"OWOptions", 2, HSlider::SIZE, 32},
+        {"OWOptions", 3, HSlider::SIZE, 32},
+        {"OWOptions", 6, Button::W, 190}, {"OWOptions", 6, Button::X, 70},
+        {"OWOptions", 7, Button::W, 190},
         {"OWOptionsBig", 2, HSlider::SLOT, 90}, {"OWOptionsBig", 2, HSlider::SIZE, 36},
         {"OWOptionsBig", 3, HSlider::SLOT, 90}, {"OWOptionsBig", 3, HSlider::SIZE, 36},
         // The results dialog: its rating caption, its score lines (rows 1 to 4) moved with their new

@@ -19,7 +19,7 @@ std::vector<LayoutDifference> UI_RU::Differences() {
     std::vector<LayoutDifference> cells{
         // The player chooser: iNew, iDelete, iAccept, iCancel.
         {"OWChoosePlayer", 3, Button::W, 170},
-        {"OWChoosePlayer", 4, Button::W, 170}, {"OWChoosePlayer", 4, Button::X, 300},
+        {"OWChoosePlayer", 4, Button::W, 190}, {"OWChoosePlayer", 4, Button::X, 280},
         {"OWChoosePlayer", 5, Button::W, 190}, {"OWChoosePlayer", 5, Button::X, 50},
         {"OWChoosePlayer", 6, Button::W, 190}, {"OWChoosePlayer", 6, Button::SIZE, 28},
         // The name entry, narrowed as a whole: the frame, its three headers, iName, iAccept, iCancel.
@@ -32,11 +32,16 @@ std::vector<LayoutDifference> UI_RU::Differences() {
         // The options dialog's iAccept and iCancel.
         {"OWOptions", 6, Button::W, 220}, {"OWOptions", 6, Button::X, 40},
         {"OWOptions", 7, Button::W, 220},
+        // The full-screen slider, which the dialog hides: its caption still fits beside the value slot.
+        {"OWOptions", 5, HSlider::SIZE, 38},
         // The results dialog's iButtons and iSubmit.
-        {"OWResults", 6, Button::W, 370},
+        {"OWResults", 6, Button::W, 370}, {"OWResults", 6, Button::SIZE, 27},
         {"OWResults", 7, Button::X, 445},
-        // The high-score window's iClear and iClose.
-        {"OWHighScores", 5, Button::W, 180}, {"OWHighScores", 6, Button::W, 180},
+        // The high-score window's table switch, wide enough for "strLocal", iClear and iClose.
+        {"OWHighScores", 2, HSlider::W, 430}, {"OWHighScores", 2, HSlider::SLOT, 230},
+        {"OWHighScores", 2, HSlider::X, 85},
+        {"OWHighScores", 5, Button::W, 200}, {"OWHighScores", 5, Button::X, 100},
+        {"OWHighScores", 6, Button::W, 180},
         {"OWInstrInfo2", 0, Header::H, 25},
         {"OWInfoPConnect", 0, Header::H, 17}, {"OWInfoPConnect", 0, Header::Y, 90},
         // The penalty label, which also keeps its copies inside the field by this width.

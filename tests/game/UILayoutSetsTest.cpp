@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedCell{"ru", "OWChoosePlayer", "iAccept", 1, 190},
         NamedCell{"ru", "OWChoosePlayer", "iAccept", 7, 50}, NamedCell{"ru", "OWEnterName", "iName", 1, 400},
         NamedCell{"ru", "OWGame", "iLevelCounter", 2, 743}, NamedCell{"ru", "OWResults", "iSubmit", 7, 445},
-        NamedCell{"fr", "OWOptions", "iSound", 6, 28}, NamedCell{"fr", "OWHighScores", "iClear", 7, 80},
+        NamedCell{"fr", "OWOptions", "iSound", 6, 32}, NamedCell{"fr", "OWHighScores", "iClear", 7, 80},
         NamedCell{"fr", "OWResults", "iButtons", 8, 530}, NamedCell{"de", "OWChoosePlayer", "iCancel", 5, 28},
         NamedCell{"de", "OWOptions", "iCancel", 7, 280}, NamedCell{"de", "OWOptions", "iCancel", 1, 220},
         NamedCell{"uk", "OWGame", "iLevel", 6, 635}, NamedCell{"uk", "OWGame", "iLevelCounter", 2, 725},

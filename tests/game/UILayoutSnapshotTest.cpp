@@ -1,7 +1,7 @@
 // Snapshots of the screens at 1280 x 800 for a person to look at, each table built and patched as its
-// window builds and patches it: the main menu and the results dialog in every shipped language, and
-// in English the options, the high scores, the play screen's column and panels and the other dialogs,
-// written as layout-<language>-*.png into the artefacts folder.
+// window builds and patches it and filled with what a player would see: the main menu, the options,
+// the high scores, the results dialog and the other dialogs in every shipped language, and in English
+// the play screen's column and panels, written as layout-<language>-*.png into the artefacts folder.
 #include <filesystem>
 
 #include "UILayoutFixture.h"
@@ -60,7 +60,7 @@ TEST_P(LanguageSnapshot, MainMenu) {
     Snapshot("main-menu");
 }
 
-TEST_F(LayoutSnapshot, Options) {
+TEST_P(LanguageSnapshot, Options) {
     UI::OWOptions[0].asArray().set(2, 420);
     UI::OWOptions[5].asArray().set(11, 190);
     UI::OWOptions[6].asArray().set(8, 260);
@@ -75,7 +75,7 @@ TEST_F(LayoutSnapshot, Options) {
     Snapshot("options");
 }
 
-TEST_F(LayoutSnapshot, HighScores) {
+TEST_P(LanguageSnapshot, HighScores) {
     const char* names[] = {"ALICE", "BOB", "CHARLOTTE", "DMITRI", "EVE"};
     for (int line = 0; line < 5; ++line) {
         UI::OWHighScoreLocal[2 * line].asArray().set(5, names[line]);
@@ -83,7 +83,8 @@ TEST_F(LayoutSnapshot, HighScores) {
         UI::OWHighScorePersonal[2 * line].asArray().set(5, "");
         UI::OWHighScorePersonal[2 * line + 1].asArray().set(5, "");
     }
-    UI::OWHighScores[2][9].asArray().set(0, SStrings::getString("strGlobal"));
+    // Without the rating server, as a player first sees it: the local table.
+    UI::OWHighScores[2][9].asArray().set(0, SStrings::getString("strLocal"));
     Show(UI::OWHighScores, true);
     Snapshot("high-scores");
 }
@@ -141,22 +142,39 @@ TEST_P(LanguageSnapshot, Results) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageSnapshot, testing::ValuesIn(SHIPPED_LANGUAGES), LanguageName);
 
-// Every other dialog, centred as the dialog base centres it, with the patches its window makes.
-class DialogSnapshot : public LayoutSnapshot, public testing::WithParamInterface<const char*> {};
+// Every other dialog in each shipped language, centred as the dialog base centres it, with the
+// patches its window makes.
+using DialogCase = std::tuple<ShippedLanguage, const char*>;
+class DialogSnapshot : public LayoutSnapshot, public testing::WithParamInterface<DialogCase> {
+protected:
+    void SetUp() override {
+        LayoutSnapshot::SetUp();
+        SwitchToOnly(std::get<0>(GetParam()));
+        language = std::get<0>(GetParam()).id;
+    }
+};
 
 TEST_P(DialogSnapshot, Dialog) {
-    const char* name = GetParam();
+    const std::string name = std::get<1>(GetParam());
     auto dialog = Show(*UI::FindSlot(name), true);
+    // The language window lists the shipped configuration's display names, the chooser players.
+    const rt::Value languages =
+        rt::Value::array({"English", "Deutsch", "Français", "Русский", "Українська", "Español"});
+    const rt::Value players = rt::Value::array({"ALICE", "BOB", "CHARLOTTE", "DMITRI", "EVE", "FRANK"});
     if (auto list = std::dynamic_pointer_cast<OListBox>(dialog->Field("iListBox")))
-        list->prLBParams(rt::Value::array({"ALICE", "BOB", "CHARLOTTE", "DMITRI", "EVE", "FRANK"}));
+        list->prLBParams(name == "OWLanguageParam" ? languages : players);
     if (auto count = dialog->Field("iCount")) Count(count, 9);
     Snapshot(name);
 }
 
-INSTANTIATE_TEST_SUITE_P(English, DialogSnapshot,
-                         testing::Values("OWChoosePlayer", "OWEnterName", "OWLanguageParam",
-                                         "OWInGameMenuParamBig", "OWCloseApp", "OWCommingSoon",
-                                         "OWDeletePlayerConfirm", "OWExitApplicationConfirm",
-                                         "OWInstructions"));
+INSTANTIATE_TEST_SUITE_P(Languages, DialogSnapshot,
+                         testing::Combine(testing::ValuesIn(SHIPPED_LANGUAGES),
+                                          testing::Values("OWChoosePlayer", "OWEnterName", "OWLanguageParam",
+                                                          "OWInGameMenuParamBig", "OWCloseApp", "OWCommingSoon",
+                                                          "OWDeletePlayerConfirm", "OWExitApplicationConfirm",
+                                                          "OWInstructions")),
+                         [](const testing::TestParamInfo<DialogCase>& info) {
+                             return std::string(std::get<0>(info.param).id) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace

@@ -77,6 +77,29 @@ TEST_F(BackKey, ReleasingItClosesTheCountdownAndTheWindowBelowIsActiveAgain) {
     EXPECT_FALSE(host_->application().quitRequested());
 }
 
+// A hold after a released one counts afresh: its countdown opens after 3 s of this hold, and it quits
+// only 9 s after that.
+TEST_F(BackKey, ASecondHoldOpensTheCountdownAgainAndQuitsOnlyOnItsOwnTime) {
+    host_->keyDown(rt::Keyboard::BACK);
+    host_->runUntil(rt::getTimer() + 3500);
+    ASSERT_NE(countdown(), nullptr);
+    host_->keyUp(rt::Keyboard::BACK);
+    host_->runFrames(3);
+    ASSERT_EQ(countdown(), nullptr);
+
+    const std::int64_t pressed = rt::getTimer();
+    host_->keyDown(rt::Keyboard::BACK);
+    host_->runUntil(pressed + 2900);
+    EXPECT_EQ(countdown(), nullptr) << "not before 3 s of the second hold";
+    host_->runUntil(pressed + 3300);
+    ASSERT_NE(countdown(), nullptr);
+    const std::int64_t opened = rt::getTimer();
+    host_->runUntil(opened + 8900);
+    EXPECT_FALSE(host_->application().quitRequested()) << "not before 9 s on the second countdown";
+    host_->runUntil(opened + 9200);
+    EXPECT_TRUE(host_->application().quitRequested());
+}
+
 TEST_F(BackKey, ASecondPressClosesTheExitQuestionAndItsFirstButtonQuits) {
     host_->keyDown(rt::Keyboard::BACK);
     host_->keyUp(rt::Keyboard::BACK);

@@ -5,9 +5,11 @@
 #include "LevelScenario.h"
 #include "game/hayzap/FakeInterstitialNetwork.h"
 #include "engine/interface/elements/OButton.h"
+#include "engine/interface/elements/OTab.h"
 #include "engine/utils/SStrings.h"
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/windows/OWInGameMenu.h"
+#include "main/windows/OWInfoPanel.h"
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWResults.h"
 
@@ -136,6 +138,48 @@ TEST_F(LevelEnd, PauseThenResumeGoesOnWithTheClockAsItStood) {
     EXPECT_TRUE(game()->iGame->Field()->visible());
     RunMs(2000);
     EXPECT_LT(game()->iGTimer->Seconds(), seconds);
+
+    // The Menu button takes a player's press again.
+    const rt::Rectangle menu = game()->iMenu->getBounds(&host_->application().stage());
+    host_->click({menu.x + menu.width / 2, menu.y + menu.height / 2});
+    EXPECT_TRUE(RunUntil([this] { return current() == UI::miInGameMenu; })) << "the Menu button took no press";
+    EXPECT_EQ(state(), OWGame::stPause);
+}
+
+// The digit each of the clock's counters draws: the page of its tab that shows.
+std::string DrawnTime(const OGTimer& clock) {
+    std::string drawn;
+    for (const auto& counter :
+         {clock.iMinuteCounter1, clock.iMinuteCounter2, clock.iSecondCounter1, clock.iSecondCounter2}) {
+        const OTab& tab = *counter->iDigits.at(0);
+        for (int page = 1; page < tab.numChildren(); ++page) {
+            const auto& shown = tab.getChildAt(page);
+            if (shown->visible() && shown->alpha() > 0.5) drawn += std::to_string(page - 1);
+        }
+    }
+    return drawn;
+}
+
+// A level opened again after the player left one shows its whole time on its goal, as the first did.
+TEST_F(LevelEnd, ALevelStartedAgainShowsItsWholeTimeOnItsGoal) {
+    OpenGame(3, false);
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    RunMs(1000);
+    EXPECT_EQ(DrawnTime(*game()->iGTimer), "0500");
+    StartPlay();
+    RunMs(3000);
+    game()->OnPress(nullptr, game()->iMenu);
+    ASSERT_TRUE(RunUntil([this] { return current() == UI::miInGameMenu; }));
+    auto& menu = static_cast<OWInGameMenu&>(*root()->CurrentWindow());
+    menu.OnPress(nullptr, std::shared_ptr<rt::DisplayObject>(menu.btnMainMenu));
+    ASSERT_TRUE(RunUntil([this] { return current() == UI::miMenu; }));
+    RunMs(1000);
+    root()->prMenuItem(UI::miGameMP);
+    root()->CurrentWindow()->prVisible(false);
+    ASSERT_TRUE(RunUntil([this] { return game() != nullptr; }));
+    ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+    RunMs(1000);
+    EXPECT_EQ(DrawnTime(*game()->iGTimer), "0500");
 }
 
 TEST_F(LevelEnd, PauseThenMainMenuLeavesTheLevelCounterAsItWas) {
@@ -166,7 +210,7 @@ TEST_F(Opponent, TheReplyDecidesWhetherAGhostPlays) {
         bool ghost;
     };
     const Case cases[] = {
-        {"a name and a record", 200, "Bob,AAAAAAAAB", {}, true},
+        {"a name and a record", 200, "Bob,A99AAAAAB", {}, true},  // its first find after 3.8 s
         {"none", 200, "none,none", {}, false},
         {"three fields", 200, "a,b,c", {}, false},
         {"an error", 200, "ERROR", {}, false},
@@ -181,9 +225,50 @@ TEST_F(Opponent, TheReplyDecidesWhetherAGhostPlays) {
         EXPECT_EQ(game()->iNameO.value_or(""), c.ghost ? "Bob" : "");
         if (c.ghost) {
             ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
+            RunMs(1000);  // the clock, the banner and the Menu button shown
             Snapshot("ingame-goal-with-ghost");
             EXPECT_TRUE(game()->iGameMP);
         }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A rating client that is still connecting after 7 s, with no error, lets the level start without
+// a ghost at the next end of the message's fade-out.
+TEST_F(Opponent, AConnectionThatNeverCompletesStartsTheLevelAfterSevenSeconds) {
+    OpenGame(2, true);
+    ASSERT_TRUE(RunUntilState(OWGame::stConnection));
+    auto connecting = std::make_shared<FakeRating>();
+    connecting->state = OMultiplayerConst::stConnection;
+    UI::iMP = connecting;
+    const std::int64_t entered = host_->clock().nowMs();
+    host_->runUntil(entered + OWGame::TIME_WAIT_CONNECTION - 50);
+    EXPECT_EQ(state(), OWGame::stConnection);
+    ASSERT_TRUE(RunUntilState(OWGame::stStart, 2000));
+    EXPECT_LE(host_->clock().nowMs() - entered, OWGame::TIME_WAIT_CONNECTION + 1400) << "one pulse at most";
+    EXPECT_FALSE(game()->iMultiPlayer);
+    EXPECT_EQ(connecting->State(), OMultiplayerConst::stConnection);
+}
+
+// Once the ghost has completed or lost the level, the info panel tells its final score.
+TEST_F(Opponent, TheGhostsEndShowsItsFinalScoreInTheInfoPanel) {
+    struct Case {
+        const char* what;
+        std::string reply;
+        int panelState;
+    };
+    const Case cases[] = {{"completed", "Bob,AAAAAAAAB", OWInfoPanel::stCompleteLevel},
+                          {"failed", "Bob,AAAAAEIAC", OWInfoPanel::stFailedLevel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server_.scriptRecord(200, c.reply);
+        OpenGame(2, true);
+        StartPlay();
+        ASSERT_TRUE(RunUntil([&] { return game()->iInfoP->State() == c.panelState; }, 30000));
+        const std::string text = UI::OWInfoP[0][4].toString();
+        EXPECT_TRUE(text.starts_with("Bob")) << text;
+        EXPECT_TRUE(text.ends_with("100")) << text;
         TearDown();
         SetUp();
     }
@@ -287,21 +372,35 @@ namespace {
 class LevelStart : public LevelScenario {};
 
 // The level counter picks the picture, the pass's time and the number shown, also past the first
-// pass; a level opened again later goes straight to its data.
+// pass and at the top of int, where the level number is held rather than wrapped; a level opened
+// again later goes straight to its data.
 TEST_F(LevelStart, TheLevelCounterChoosesThePictureTheTimeAndTheNumberShown) {
     struct Case {
         int level;
         int seconds;
         std::string shown;
+        int counter;  // the panel's three digits
+        std::string started;
     };
-    for (const Case& c : {Case{10, 240, "11"}, Case{45, 60, "46"}}) {
+    const int top = std::numeric_limits<int>::max();
+    const Case cases[] = {{10, 240, "11", 11, "start 11 1"},
+                          {45, 60, "46", 46, "start 46 6"},
+                          {top, 60, "2147483648", 999, "start 2147483647 8"}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         OpenGame(c.level, false);
         ASSERT_TRUE(RunUntilState(OWGame::stStart, 2000));
         EXPECT_EQ(UI::OWGameNewLevelWithNoOpponent[0][4].toString(), SStrings::getString("strLevel") + "  " + c.shown);
-        EXPECT_EQ(game()->iLevelCounter->prValue(), c.level + 1);
+        EXPECT_EQ(game()->iLevelCounter->prValue(), c.counter);
+        EXPECT_EQ(LevelAnalytics::log, std::vector<std::string>{c.started});
         ASSERT_TRUE(RunUntilState(OWGame::stShowGoal));
         EXPECT_EQ(game()->iGTimer->Seconds(), c.seconds);
+        if (c.level == top) {
+            StartPlay();
+            LoseByMisses();
+            ASSERT_TRUE(RunUntilState(OWGame::stLevelNotComplete, 1000));
+            EXPECT_EQ(UI::iGAME->prLevel(), top) << "the count stays at the top";
+        }
         TearDown();
         SetUp();
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuScenario.h"
+#include "engine/core/OGlobal.h"
+#include "engine/display/IDisplayObject.h"
 #include "engine/interface/elements/OButton.h"
 #include "engine/interface/elements/OCounter.h"
 #include "engine/interface/elements/OListBox.h"
@@ -246,6 +248,12 @@ TEST_F(MenuFlow, AGlobalTopOfTwoThatMissesThePlayerShowsThePlayerOnTheFifthLine)
               (std::vector<std::string>{"ZED", "90000", "YVES", "80000", "", "", "", "", "ANNA", "4321"}));
     EXPECT_EQ(UI::OWHighScores[2][9][0].toString(), SStrings::getString("strGlobal"));
     EXPECT_FALSE(scores->iClear->prVisible());
+    // The frame's box and the button's hit area, in the dialog's pixels.
+    const double frameCentre =
+        (dynamic_cast<IDisplayObject&>(*scores->iFrame).prX() + UI::OWHighScores[0][1].toNumber() / 2) *
+        OGlobal::Scale();
+    const rt::Rectangle close = scores->iClose->iHit->getBounds(scores.get());
+    EXPECT_NEAR(close.x + close.width / 2, frameCentre, 1) << "Close stands under the frame's centre";
     Snapshot("high-scores-global");
     Tap(scores->iClose);
     scores.reset();

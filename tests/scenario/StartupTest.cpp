@@ -6,6 +6,7 @@
 
 #include "ShellScenario.h"
 #include "rt/Clock.h"
+#include "rt/Keyboard.h"
 
 namespace {
 
@@ -69,6 +70,30 @@ TEST_F(ShellScenario, ColdStartWalksTheLogoLoadsAndOpensTheFirstNameEntry) {
     EXPECT_EQ(current(), UI::miEnterNameFirst);
     EXPECT_TRUE(Zorbinth::musicStartPlay);
     EXPECT_EQ(Partner::iAdRotator->language(), "de") << "the advert rotator has the session's language";
+}
+
+// Until the main application has opened its first window and taken the keys, nothing handles Back:
+// the platform's own action closes the program, during the logo as on the device. From then on the
+// first press is the window's.
+TEST_F(ShellScenario, BackDuringTheLogoIsThePlatformsAndOnTheFirstWindowTheWindowsOwn) {
+    for (bool duringLogo : {true, false}) {
+        SCOPED_TRACE(duringLogo);
+        PlugStandIns({UI::miEnterNameFirst, UI::miMenu});
+        if (duringLogo) {
+            Start();
+            host_->runFrames(40);
+            ASSERT_EQ(root(), nullptr);
+        } else {
+            StartToFirstWindow();
+            ASSERT_EQ(current(), UI::miEnterNameFirst);
+        }
+        host_->keyDown(rt::Keyboard::BACK);
+        host_->keyUp(rt::Keyboard::BACK);
+        host_->runFrames(2);
+        EXPECT_EQ(host_->application().quitRequested(), duringLogo);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(ShellScenario, AStartWithAPlayerOpensTheMainMenu) {

@@ -1,6 +1,7 @@
 #include "engine/game/OGame.h"
 
 #include <cmath>
+#include <limits>
 
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OGlobal.h"
@@ -257,7 +258,8 @@ void OGame::NewGame() {
 
 bool OGame::NextLevel() {
     auto entry = ModeEntry();
-    if (entry) entry->iLevel(wrappedSum(entry->iLevel(), 1));
+    // The level count stops at the top of int rather than wrap back to the first pictures.
+    if (entry && entry->iLevel() < std::numeric_limits<int>::max()) entry->iLevel(entry->iLevel() + 1);
     return entry.has_value();
 }
 

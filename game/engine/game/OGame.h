@@ -97,7 +97,8 @@ public:
     void End();
     // Level, score and level score back to 0, no saved game, one more game started.
     void NewGame();
-    // One more level played; true when there was progress to count it in.
+    // One more level played, the count held at the top of int; true when there was progress to
+    // count it in.
     bool NextLevel();
     void SetLevelScore(int score);
     void AddScore(int score);

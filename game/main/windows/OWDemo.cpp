@@ -39,6 +39,8 @@ void OWDemo::Init() {
     iCursor1 = MakeHand();
     iCursor2 = MakeHand();
     iCursor2->setScaleY(-1);
+    const double view = OGlobal::ToGlobal(FIELD_SIZE);
+    setScrollRect(rt::Rectangle{0, 0, view, view});
 }
 
 // The hand art rasterised once, at half the design scale; it takes no pointer input, so that it

@@ -14,7 +14,8 @@
 //
 // The demo is kept apart from play: the field takes no pointer input, its rules object has no
 // receiver, so finds and the clock send their commands to nobody, and nothing reads its score,
-// clock or record.
+// clock or record. Everything the player draws, the hands included, is clipped to the field's view,
+// so that a hand near an edge never covers the window round it.
 #include <cstdint>
 #include <memory>
 

@@ -1,6 +1,7 @@
 #include "main/windows/OWGame.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "Partner.h"
@@ -53,6 +54,11 @@ std::shared_ptr<OIObject> Message(const rt::Value& row) {
 double ConnectionTop() {
     auto advert = Partner::iAdRotator->getInterLevelRect();
     return advert ? std::clamp(OGlobal::ToLocal(advert->height), 250.0, 500.0) : 300;
+}
+
+// A level number past the top of int, as the last level counter shows it, held at the top.
+int ClampedToInt(std::int64_t number) {
+    return static_cast<int>(std::min<std::int64_t>(number, std::numeric_limits<int>::max()));
 }
 
 // Writes a cell of a row of a layout table; the array is shared, so the table itself changes.
@@ -181,8 +187,9 @@ void OWGame::EnterConnection() {
 
 void OWGame::EnterStart() {
     const int level = UI::iGAME->prLevel();
-    OStatisticSystem::startLevel(level + 1, OLLevels::pictureIndex(level) + 1, iMultiPlayer);
-    iLevelCounter->prValue(iLevelVal + 1);
+    OStatisticSystem::startLevel(ClampedToInt(OLLevels::shownNumber(level)), OLLevels::pictureIndex(level) + 1,
+                                 iMultiPlayer);
+    iLevelCounter->prValue(ClampedToInt(OLLevels::shownNumber(iLevelVal)));
     const std::string caption =
         SStrings::getString("strLevel") + "  " + std::to_string(OLLevels::shownNumber(iLevelVal));
     if (!iNameO) {

@@ -19,7 +19,8 @@ using WindowFlow::IsSender;
 namespace {
 
 constexpr int MODE = 0;
-constexpr std::size_t TYPE_ROW = 2, TYPE_VALUES_CELL = 9, LINE_TEXT_CELL = 5;
+constexpr std::size_t FRAME_ROW = 0, TYPE_ROW = 2, CLOSE_ROW = 6, TYPE_VALUES_CELL = 9, LINE_TEXT_CELL = 5;
+constexpr std::size_t WIDTH_CELL = 1;
 constexpr int PLAYER_LINE = OWHighScores::LINES - 1;
 
 void WriteLine(const rt::Value& page, int line, const std::string& name, const std::string& score) {
@@ -59,9 +60,17 @@ void OWHighScores::Init() {
     ODialog::Init();
     if (iGlobalTop) {
         iClear->SetVisible(false);
-        auto& frame = dynamic_cast<IDisplayObject&>(*iFrame);
-        iClose->Pos(frame.prX() + frame.prWidth() / 2 - iClose->prWidth() / 2, iClose->prY());
+        CentreUnderFrame(*iClose, CLOSE_ROW);
     }
+}
+
+// Centred by the layout's widths: the drawn bounds of the frame and of the button also take in
+// their glows and shadows, which differ.
+void OWHighScores::CentreUnderFrame(OIObject& button, std::size_t row) {
+    const auto& frame = dynamic_cast<IDisplayObject&>(*iFrame);
+    const double frameWidth = UI::OWHighScores[FRAME_ROW][WIDTH_CELL].toNumber();
+    const double width = UI::OWHighScores[row][WIDTH_CELL].toNumber();
+    button.Pos(frame.prX() + frameWidth / 2 - width / 2, button.prY());
 }
 
 void OWHighScores::WriteGlobalTop(const rt::Value& top) {

@@ -43,6 +43,7 @@ private:
     void WriteGlobalTop(const rt::Value& top);
     void WriteLocalTable();
     void WritePersonalTable();
+    void CentreUnderFrame(OIObject& button, std::size_t row);
     void BlankPage(int page);
 
     bool iGlobalTop = false;

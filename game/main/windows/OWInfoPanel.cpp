@@ -17,9 +17,9 @@ namespace {
 
 // Cells of the info panel's text rows.
 constexpr std::size_t CELL_SIZE = 2, CELL_COLOUR = 3, CELL_TEXT = 4, CELL_Y = 6;
-// The widest opponent's name: centred in its row, 100 units from the panel's left, it ends inside the
-// ghost panel's frame, whose inner edge lies 77 units right of that centre, its glow included.
-constexpr double OPPONENT_NAME_W = 144;
+// The widest opponent's name: centred in its row over the ghost panel's frame, whose inner edges lie
+// 86 units either side of that centre, it ends inside them, its glow included.
+constexpr double OPPONENT_NAME_W = 160;
 
 // A message: texts only, so it merely hands its controls' presses on.
 class OInfoObject : public OIObject {

@@ -5,8 +5,9 @@
 // Play and the player button replace the menu; options, instructions and high scores open above it,
 // which leaves it inactive (at alpha 0.2) until they close. The image buttons report their press a
 // second after the touch (SButtonBitmap), and a menu that has been replaced or deactivated by then
-// hears nothing of it. A press that none of the menu's controls claims (the rate and share buttons,
-// whose services this build does not have) opens the coming-soon alert above it.
+// hears nothing of it. The rate button opens the rate prompt and the share buttons share by e-mail,
+// Twitter or Facebook; a press that none of the menu's controls claims opens the coming-soon alert
+// above it.
 //
 // It asks both banner networks for a top banner when it is made, and the second again whenever it is
 // active again; every press but More Games takes the second's banner down. While either network

@@ -120,7 +120,13 @@ void OListBox::SetCurrentElement(const rt::Value& value, const rt::Value& values
         return;
     }
     if (!values.isNullish()) iLBParams = values;
-    if (ValueCount() == 0) return;
+    if (ValueCount() == 0) {
+        // An empty new list shows nothing: the elements of the old one go.
+        iECurInd = 0;
+        iEShowInd = 0;
+        FreeElements();
+        return;
+    }
     const auto& items = iLBParams.asArray().items;
     auto found = std::find(items.begin(), items.end(), value);
     iECurInd = found == items.end() ? 0 : static_cast<int>(found - items.begin());

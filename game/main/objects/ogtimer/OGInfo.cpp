@@ -12,9 +12,12 @@ constexpr int FULL_ALPHA = 1000;
 constexpr int ALPHA_STEP = 25;
 constexpr double RISE_STEP = 2;
 
-// The coordinate of a label of that size along one side of the area, kept `margin` inside both edges.
+// The coordinate of a label of that size along one side of the area: one that starts before the
+// area moves `margin` inside its start, one whose end passes the area moves `margin` inside its end.
 double KeptInside(double position, double size, double area, double margin) {
-    return std::max(margin, std::min(position, area - size - margin));
+    if (position < 0) position = margin;
+    if (position + size > area) position = area - size - margin;
+    return position;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class OGInfo : public OIObject {
 public:
     static constexpr int stNormal = 0;  // no label in flight
     static constexpr int stShow = 1;    // labels rising
-    // How far inside each edge of the area a label stays.
+    // How far inside an edge a label that would pass it is put.
     static constexpr double EDGE_MARGIN = 10;
 
     // The area the labels fly in, in design units.
@@ -21,8 +21,9 @@ public:
 
     // Builds the label template.
     void Init() override;
-    // Starts a label with its top-left corner at (x, y) of the area, moved to lie at least
-    // EDGE_MARGIN units inside each edge; the labels rise from the next logic run on.
+    // Starts a label with its top-left corner at (x, y) of the area; a label that would start before
+    // the area or end past it is moved EDGE_MARGIN units inside that edge. The labels rise from the
+    // next logic run on.
     void AddInfo(double x, double y);
     void OnEnterFrame(rt::Event& event) override;
     void Free() override;

@@ -83,4 +83,9 @@ TEST_F(OWInstructionDemoTest, SnapshotsOfAFindAndOfAPinch) {
     ASSERT_EQ(Demo().iCursor2->parent(), &Demo());
     host->runFrames(1);
     Snapshot("pinch");
+    // The turned hand reaches up over the header unless the demo area clips it.
+    const rt::Rectangle drawn = Demo().getBounds(&host->stage());
+    const double view = OWDemo::FIELD_SIZE * OGlobal::Scale();
+    EXPECT_LE(drawn.width, view + 0.5);
+    EXPECT_LE(drawn.height, view + 0.5) << "a hand leaves the demo area";
 }

@@ -121,18 +121,25 @@ protected:
     // The first and last stage columns within the band in which a pixel stands out from the stage's
     // colour: strokes and the glow close to them, not the faint edge of a glow.
     static std::pair<int, int> InkColumns(const rt::BitmapData& frame, const rt::Rectangle& band) {
+        return InkSpan(frame, band, true);
+    }
+    // The first and last stage rows within the band that hold such pixels.
+    static std::pair<int, int> InkRows(const rt::BitmapData& frame, const rt::Rectangle& band) {
+        return InkSpan(frame, band, false);
+    }
+    static std::pair<int, int> InkSpan(const rt::BitmapData& frame, const rt::Rectangle& band, bool columns) {
         auto differs = [](std::uint32_t pixel) {
             const std::uint32_t stage = 0x1B2838;
             for (int shift : {0, 8, 16})
                 if (std::abs(int(pixel >> shift & 0xFF) - int(stage >> shift & 0xFF)) > INK_CONTRAST) return true;
             return false;
         };
-        int first = frame.width(), last = -1;
+        int first = std::max(frame.width(), frame.height()), last = -1;
         for (int x = std::max(0, int(band.left())); x < std::min(frame.width(), int(band.right())); ++x)
             for (int y = std::max(0, int(band.top())); y < std::min(frame.height(), int(band.bottom())); ++y)
                 if (differs(frame.getPixel(x, y))) {
-                    first = std::min(first, x);
-                    last = std::max(last, x);
+                    first = std::min(first, columns ? x : y);
+                    last = std::max(last, columns ? x : y);
                 }
         return {first, last};
     }
@@ -177,6 +184,9 @@ TEST_P(RightColumn, MessagesAndGhostPanelKeepClearOfTheClockAndTheScoreBox) {
 
     const rt::Rectangle border = BoundsOf(*column->Field("iBorder"));
     EXPECT_EQ(border.unionWith(BoundsOf(*numbers)), border) << "the red border frames the player's numbers";
+    const rt::Rectangle redRing = Outline(*column->Field("iBorder"), *column);
+    EXPECT_NEAR(redRing.left() + redRing.width / 2, numbers->prX() + 90, 1) << "centred on the numbers' grid";
+    EXPECT_NEAR(redRing.left(), Outline(*ghost->getChildAt(0), *ghost).left(), 2) << "in line with the ghost's frame";
     std::vector<std::pair<std::string, rt::Rectangle>> taken{{"clock", BoundsOf(*timer)}, {"border", border}};
     for (const char* row : {"iScore", "iScoreCounter", "iLevel", "iLevelCounter", "iScoreO", "iScoreCounterO",
                             "iMenu"})
@@ -242,7 +252,8 @@ TEST_P(RightColumn, ALevelNumberOfUpToThreeDigitsKeepsClearOfItsCaption) {
     Snapshot(std::string("right-column-level-999-") + GetParam().id);
 }
 
-// The opponent's name stands inside the ghost panel's frame, however long: a long name is cut short.
+// The opponent's name stands inside the ghost panel's frame, however long, centred in it and above its
+// first row of numbers: a long name is cut short only where the frame ends.
 TEST_P(RightColumn, TheOpponentsNameStaysInsideTheGhostPanelsFrame) {
     SwitchToOnly(GetParam());
     auto info = AddInfoPanel();
@@ -253,16 +264,27 @@ TEST_P(RightColumn, TheOpponentsNameStaysInsideTheGhostPanelsFrame) {
     const double ringWidth = 4, scale = OGlobal::Scale();
     const double inside = (outline.left() + ringWidth) * scale + layer->x();
     const double insideEnd = (outline.right() - ringWidth) * scale + layer->x();
+    // The top of the numbers' first row: the first ink inside the ring and clear of its glow, the name
+    // hidden.
+    info->State(OWInfoPanel::stNone);
+    Frames(2);
+    const double glow = 8 * scale;
+    const rt::Rectangle ringBox{inside + glow, (outline.top() + ringWidth) * scale + layer->y() + glow,
+                                insideEnd - inside - 2 * glow, outline.height * scale / 2};
+    const int numbersTop = InkRows(host->frame(), ringBox).first;
     for (const char* name : {"Al", "Bartholomew", "WWWWWWWWWWW", "Maximilian The Great"}) {
         SCOPED_TRACE(name);
         info->prOpponent(name);
         info->State(OWInfoPanel::stOpponent);
         ghost->setVisible(false);
         Frames(60);
-        const auto [first, last] = InkColumns(host->frame(), info->Message()->getBounds(&host->stage()));
+        const rt::Rectangle drawn = info->Message()->getBounds(&host->stage());
+        const auto [first, last] = InkColumns(host->frame(), drawn);
         ASSERT_LT(first, last);
         EXPECT_GT(first, inside);
         EXPECT_LT(last, insideEnd);
+        EXPECT_NEAR(first - inside, insideEnd - last, 4 * scale) << "centred in the frame";
+        EXPECT_LE(InkRows(host->frame(), drawn).second + MIN_GAP / 2 * scale, numbersTop) << "above the numbers";
         ghost->setVisible(true);
     }
     Snapshot(std::string("right-column-long-opponent-") + GetParam().id);

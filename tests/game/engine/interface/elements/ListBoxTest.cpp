@@ -186,4 +186,14 @@ TEST_F(ListBox, AnEmptyValueWithoutValuesEmptiesTheListBox) {
     EXPECT_EQ(list->prCurrentInd(), 0);
 }
 
+TEST_F(ListBox, AnEmptyListOfValuesTakesAwayTheElementsShown) {
+    auto list = AddList(5, Values(7));
+    list->prCurrentInd(4);
+    list->SetCurrentElement("v4", rt::Value::array());
+    EXPECT_EQ(Shown(*list), "");
+    EXPECT_EQ(list->numChildren(), 2) << "only the arrows are left";
+    EXPECT_TRUE(list->prCurrentLBParam().isUndefined());
+    EXPECT_EQ(list->prCurrentInd(), 0);
+}
+
 }  // namespace

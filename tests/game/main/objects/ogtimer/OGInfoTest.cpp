@@ -21,7 +21,7 @@ protected:
 
 }  // namespace
 
-TEST_F(PenaltyLabels, ALabelStartsAtThePressPointAtLeastTenUnitsInsideEachEdge) {
+TEST_F(PenaltyLabels, ALabelStartsAtThePressPointAndOnlyOnePastAnEdgeMovesTenUnitsInside) {
     labels->AddInfo(0, 0);
     const double w = labels->Label(0)->prWidth(), h = labels->Label(0)->prHeight();
     ASSERT_GT(w, 100);
@@ -31,7 +31,8 @@ TEST_F(PenaltyLabels, ALabelStartsAtThePressPointAtLeastTenUnitsInsideEachEdge) 
     } cases[] = {
         {200, 300, 200, 300},                                          // inside: where it was pressed
         {-40, -5, 10, 10},                                             // beyond the left and top edges
-        {4, 3, 10, 10},                                                // closer than 10 to them
+        {4, 3, 4, 3},                                                  // inside, near them: stays
+        {FIELD_W - w - 4, FIELD_H - h - 2, FIELD_W - w - 4, FIELD_H - h - 2},  // inside, near the others
         {FIELD_W - 20, FIELD_H - 5, FIELD_W - w - 10, FIELD_H - h - 10},  // at the right and bottom edges
         {FIELD_W - w - 10, FIELD_H - h - 10, FIELD_W - w - 10, FIELD_H - h - 10},
     };
