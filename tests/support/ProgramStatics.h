@@ -53,16 +53,23 @@ inline void resetProgramStatics(const std::filesystem::path& dataDir) {
 
 // A save from an earlier run with one current player who has finished `levels` levels; the statics
 // are put back afterwards. An empty language keeps the saved one unset.
+// The game state with the current player's level set at once, as that many played levels leave it.
+struct GameAtLevel : OCGame {
+    void Level(int level) {
+        if (auto entry = ModeEntry()) entry->iLevel(level);
+    }
+};
+
 inline void savePlayer(const std::filesystem::path& dataDir, const std::string& name, int levels = 0,
                        const std::string& deviceLanguage = "", const std::string& language = "") {
     OGlobal::AppName("Zorbinth");
     OFileSystem::init<OFileSystemANDROID>();
     {
-        OCGame game;
+        GameAtLevel game;
         game.prPlayerName(name);
         if (!deviceLanguage.empty()) game.prSysLang(deviceLanguage);
         if (!language.empty()) game.prLang(language);
-        for (int i = 0; i < levels; ++i) game.NextLevel();
+        game.Level(levels);
         game.SaveCache();
     }
     resetProgramStatics(dataDir);

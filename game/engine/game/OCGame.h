@@ -5,7 +5,7 @@
 
 #include "engine/game/OGame.h"
 
-class OCGame final : public OGame {
+class OCGame : public OGame {
 public:
     // Reads the save file and hands the stored volumes to the sound player.
     OCGame();
