@@ -34,7 +34,7 @@ public:
     // cannot be read from one that is not there.
     static bool exists(std::string_view name);
     // Moves what stands under one name to another, replacing what stood there, without reading it; false
-    // (traced) when it cannot be moved.
+    // when it cannot be moved (the file back end traces why).
     static bool renameFile(std::string_view from, std::string_view to);
     // The back end's address of the path inside its storage ("app-storage:/ad/"), whether or not
     // anything is there; nothing on a back end without files.
