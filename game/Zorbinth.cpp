@@ -225,6 +225,7 @@ void Zorbinth::InitGame() {
     }
     prMenuItem(hasPlayer() ? UI::miMenu : UI::miEnterNameFirst);
     OnMenuItem();
+    UI::iGAME->TellWhenNotSaving();
 }
 
 void Zorbinth::OnEnterFrame(rt::Event& event) {

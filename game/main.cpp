@@ -1,5 +1,6 @@
 // The program: reads its arguments, opens the window and runs the game until it quits or the window is
 // closed.
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -9,7 +10,9 @@
 #include "rt/Fonts.h"
 #include "rt/SdlHost.h"
 #include "rt/Stage.h"
+#include "rt/StorageLock.h"
 #include "rt/System.h"
+#include "rt/Trace.h"
 
 namespace {
 
@@ -34,6 +37,13 @@ int main(int argc, char** argv) {
     auto& options = commandLine.options;
     options.title = "Zorbinth";
     rt::files::init(givenDirectory(options.dataDirectory), givenDirectory(options.storageDirectory));
+    // One game per storage folder: a second one would write its own saves over the first one's.
+    auto storageLock = rt::StorageLock::take(rt::files::rootPath(rt::FileRoot::Storage));
+    if (!storageLock && storageLock.error().inUse) {
+        std::fprintf(stderr, "zorbinth: %s\n", storageLock.error().reason.c_str());
+        return 1;
+    }
+    if (!storageLock) rt::trace("[StorageLock] " + storageLock.error().reason + "; running without the lock");
     rt::System::setLaunchParameters(options.launchParameters);
     const auto& application = rt::files::rootPath(rt::FileRoot::Application);
     rt::Fonts::registerDirectory(application / "fonts");

@@ -94,6 +94,7 @@ std::vector<std::string> libFuzzerArguments(const Campaign& campaign) {
         for (const auto& token : campaign.dictionary) dictionary << dictionaryLine(token);
         arguments.push_back("-dict=" + (work / "dictionary").string());
     }
+    arguments.insert(arguments.end(), campaign.libFuzzerFlags.begin(), campaign.libFuzzerFlags.end());
     // Flags given later win, so the command line's override the defaults above.
     arguments.insert(arguments.end(), commandLine.begin() + 1, commandLine.end());
     const auto isInput = [](const std::string& argument) { return !argument.starts_with('-'); };

@@ -11,14 +11,17 @@ inline void runPasses(int passes) {
     for (int i = 0; i < passes; ++i) rt::MainLoop::instance().runPass();
 }
 
-// Runs loop passes until `done` holds; false when the limit passes first.
+// Runs loop passes until `done` holds, a pause between them; false when the limit passes first. A pause
+// of 0 only yields the processor: a fuzz target waits on many short transfers.
 inline bool pumpUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                      std::chrono::milliseconds limit = std::chrono::seconds(5),
+                      std::chrono::milliseconds pause = std::chrono::milliseconds(1)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         rt::MainLoop::instance().runPass();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (pause.count() == 0) std::this_thread::yield();
+        else std::this_thread::sleep_for(pause);
     }
     return true;
 }

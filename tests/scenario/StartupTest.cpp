@@ -7,6 +7,7 @@
 #include "ShellScenario.h"
 #include "rt/Clock.h"
 #include "rt/Keyboard.h"
+#include "support/FaultyFileStorage.h"
 
 namespace {
 
@@ -104,6 +105,25 @@ TEST_F(ShellScenario, AStartWithAPlayerOpensTheMainMenu) {
     EXPECT_EQ(current(), UI::miMenu);
     EXPECT_EQ(rating_->started, (std::vector<std::string>{"ANNA/" + UI::iGAME->prUniqueCode()}))
         << "the main menu starts the rating client";
+}
+
+TEST_F(ShellScenario, ASaveThatCanNeitherBeReadNorMovedIsLeftAloneAndThePlayerToldOnce) {
+    const std::string damaged = "\x0A\x0B\x17OCacheClass\x03x";
+    put(saveFile(), damaged);
+    OFileSystem::init<FaultyFileStorage>();  // the program's own choice comes later and changes nothing
+    FaultyFileStorage::renameFailure = "Read-only file system";
+    PlugStandIns({UI::miEnterNameFirst});
+    StartToFirstWindow();
+    host_->runFrames(30);
+    FaultyFileStorage::reset();
+    EXPECT_EQ(current(), UI::miEnterNameFirst) << "the game plays on";
+    ASSERT_EQ(messageBox_->shown.size(), 1u);
+    EXPECT_EQ(messageBox_->shown[0].title, "Progress is not saved");
+    UI::iGAME->prPlayerName("ANNA");
+    UI::iGAME->TellWhenNotSaving();
+    EXPECT_EQ(messageBox_->shown.size(), 1u);
+    EXPECT_EQ(contentOf(saveFile()), damaged);
+    EXPECT_FALSE(std::filesystem::exists(storageDir() / "Brackenfold_Zorbinth.bad"));
 }
 
 TEST_F(ShellScenario, TheRootNeedsTheEngineProperties) {

@@ -55,6 +55,9 @@ struct Campaign {
     std::size_t runs = 3000;
     // Mutants grow no longer than this.
     std::size_t maxSize = 8192;
+    // Flags the libFuzzer driver passes for this target, each with its reason beside the campaign;
+    // flags on the command line still win.
+    std::vector<std::string> libFuzzerFlags{};
 };
 
 // What a run did, as both drivers count and report it.

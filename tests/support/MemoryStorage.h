@@ -19,4 +19,13 @@ protected:
         auto found = files.find(name);
         return found == files.end() ? rt::Value(nullptr) : found->second;
     }
+    bool _exists(std::string_view name) override { return files.contains(name); }
+    bool _renameFile(std::string_view from, std::string_view to) override {
+        auto found = files.find(from);
+        if (found == files.end()) return false;
+        rt::Value value = found->second;
+        files.erase(found);
+        files.insert_or_assign(std::string(to), value);
+        return true;
+    }
 };

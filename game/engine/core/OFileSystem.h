@@ -5,8 +5,8 @@
 // chooses the file back end before anything touches storage.
 //
 // A file name is a path relative to the back end's storage, with "/" between folders. No operation
-// throws: a failed save answers false and a failed read null, each after a trace line; a name that
-// was never saved reads as null without one.
+// throws: a failed save or rename answers false and a failed read null, each after a trace line; a
+// name that was never saved reads as null without one.
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +30,12 @@ public:
     }
     static bool saveFile(std::string_view name, std::string_view kind, const rt::Value& value);
     static rt::Value readFile(std::string_view name, std::string_view kind);
+    // Whether anything stands under the name, readable or not; with readFile this tells a file that
+    // cannot be read from one that is not there.
+    static bool exists(std::string_view name);
+    // Moves what stands under one name to another, replacing what stood there, without reading it; false
+    // when it cannot be moved (the file back end traces why).
+    static bool renameFile(std::string_view from, std::string_view to);
     // The back end's address of the path inside its storage ("app-storage:/ad/"), whether or not
     // anything is there; nothing on a back end without files.
     static std::optional<std::string> resolvePath(std::string_view path);
@@ -40,6 +46,8 @@ public:
 protected:
     virtual bool _saveFile(std::string_view name, std::string_view kind, const rt::Value& value);
     virtual rt::Value _readFile(std::string_view name, std::string_view kind);
+    virtual bool _exists(std::string_view name);
+    virtual bool _renameFile(std::string_view from, std::string_view to);
     virtual std::optional<std::string> _resolvePath(std::string_view path);
 
 private:

@@ -75,6 +75,14 @@ rt::Value OFileSystemANDROID::_readFile(std::string_view name, std::string_view 
     return *value;
 }
 
+bool OFileSystemANDROID::_exists(std::string_view name) {
+    return rt::files::exists(rt::FileRoot::Storage, name);
+}
+
+bool OFileSystemANDROID::_renameFile(std::string_view from, std::string_view to) {
+    return rt::files::rename(from, to);
+}
+
 std::optional<std::string> OFileSystemANDROID::_resolvePath(std::string_view path) {
     if (!rt::files::isConfinedPath(path)) return std::nullopt;
     return rt::files::address(rt::FileRoot::Storage, path);

@@ -29,3 +29,14 @@ rt::Value OFileSystemSharedObject::_readFile(std::string_view name, std::string_
     if (!entry || entry->data().get(kMember).isNullish()) return nullptr;
     return entry->data().get(kMember);
 }
+
+bool OFileSystemSharedObject::_exists(std::string_view name) { return !_readFile(name, "").isNull(); }
+
+bool OFileSystemSharedObject::_renameFile(std::string_view from, std::string_view to) {
+    auto source = rt::SharedObject::getLocal(from);
+    if (!source) return false;
+    rt::Value value = source->data().get(kMember);
+    if (value.isNullish() || !_saveFile(to, "", value)) return false;
+    source->clear();
+    return true;
+}

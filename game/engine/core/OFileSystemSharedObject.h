@@ -8,4 +8,7 @@ class OFileSystemSharedObject final : public OFileSystem {
 protected:
     bool _saveFile(std::string_view name, std::string_view kind, const rt::Value& value) override;
     rt::Value _readFile(std::string_view name, std::string_view kind) override;
+    bool _exists(std::string_view name) override;
+    // Puts the value into the entry of the new name, then empties the old entry.
+    bool _renameFile(std::string_view from, std::string_view to) override;
 };

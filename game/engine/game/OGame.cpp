@@ -9,6 +9,8 @@
 #include "engine/core/OSupportSystem.h"
 #include "engine/game/SaveFile.h"
 #include "engine/game/WrappedSum.h"
+#include "engine/interface/ONativeAlert.h"
+#include "engine/utils/SStrings.h"
 #include "rt/Amf3.h"
 #include "rt/System.h"
 #include "rt/Trace.h"
@@ -183,15 +185,26 @@ rt::Value OGame::prPlayerData() const {
     return entry ? entry->Extended() : rt::Value(nullptr);
 }
 
-void OGame::LoadCache() { iCache = SaveFile::Load(OGlobal::AppName()); }
+void OGame::LoadCache() {
+    auto loaded = SaveFile::Load(OGlobal::AppName());
+    iCache = std::move(loaded.tree);
+    iSaving = loaded.writable;
+}
 
 bool OGame::SaveCache() {
+    if (!iSaving) return false;
     auto packed = iCache.Pack();
     if (!packed) {
         rt::trace("[OGame] the save tree cannot be written: " + packed.error());
         return false;
     }
     return OFileSystem::saveFile(OGlobal::AppName(), OFileSystem::DATATYPE_BYTEARRAY, rt::Value::bytes(std::move(*packed)));
+}
+
+void OGame::TellWhenNotSaving() {
+    if (iSaving || iToldNotSaving || !ONativeAlert::isSupported()) return;
+    iToldNotSaving = true;
+    ONativeAlert::showAlertOK(SStrings::getString("strNotSaving"), SStrings::getString("strNotSavingText"));
 }
 
 std::optional<std::string> OGame::DeletePlayer(std::string_view name) {

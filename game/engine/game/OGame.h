@@ -75,11 +75,15 @@ public:
     rt::Value prPlayerData() const;
 
     // Reads the save file, named by the global state's application name, into the tree. A file that
-    // cannot be read gives an empty tree and is kept beside the save as "<name>.bad", so the next
-    // save does not destroy what it held.
+    // cannot be read gives an empty tree and is moved aside as "<name>.bad", so no save destroys what
+    // it held; when it cannot be moved, it stays as it is and this run saves nothing.
     void LoadCache();
-    // Writes the whole tree; false (traced) when it could not be written.
+    // Writes the whole tree; false (traced) when it could not be written, or when saving is off.
     bool SaveCache();
+    // Whether saves reach the save file; false when an unreadable save had to stay where it is.
+    bool prSaving() const { return iSaving; }
+    // Tells the player once, in an alert, that progress will not be kept while saving is off.
+    void TellWhenNotSaving();
     // Removes the player; when it was the current one, the first remaining name becomes current.
     // Answers the current player's name afterwards, or nothing. Does not save.
     std::optional<std::string> DeletePlayer(std::string_view name);
@@ -141,6 +145,9 @@ protected:
     OCache iCache;
 
 private:
+    bool iSaving = true;
+    bool iToldNotSaving = false;
+
     // The player stored under the name, which must be its own; nothing (traced when something else is
     // there) otherwise.
     std::optional<OPlayer> FindPlayer(std::string_view name) const;

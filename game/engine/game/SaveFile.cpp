@@ -23,13 +23,20 @@ rt::Result<OCache> rootOf(std::span<const std::uint8_t> amf) {
     return *root;
 }
 
-// Each kept copy moves one age down, the oldest giving way, and the bytes become the newest.
-void keepUnreadable(std::string_view name, const rt::Value& stored) {
+// Each kept save moves one age down, the oldest giving way, and the save becomes the newest. A step
+// that fails ends the moves, so no kept save is written over; true when the save itself was moved.
+bool keepUnreadable(std::string_view name) {
     for (int age = kKeptUnreadableSaves - 1; age > 0; --age) {
-        rt::Value younger = OFileSystem::readFile(UnreadableName(name, age - 1), kKind);
-        if (!younger.isNull()) OFileSystem::saveFile(UnreadableName(name, age), kKind, younger);
+        std::string younger = UnreadableName(name, age - 1);
+        if (OFileSystem::exists(younger) && !OFileSystem::renameFile(younger, UnreadableName(name, age))) return false;
     }
-    OFileSystem::saveFile(UnreadableName(name, 0), kKind, stored);
+    return OFileSystem::renameFile(name, UnreadableName(name, 0));
+}
+
+rt::Result<OCache> rootOfStored(const rt::Value& stored) {
+    if (stored.isNull()) return rt::Result<OCache>::failure("the file cannot be read");
+    if (!stored.isBytes()) return rt::Result<OCache>::failure("the save holds " + stored.describe());
+    return Decode(stored.asBytes());
 }
 
 }  // namespace
@@ -41,16 +48,18 @@ rt::Result<OCache> Decode(std::span<const std::uint8_t> bytes) {
     return rt::Result<OCache>::failure("a broken zlib stream");
 }
 
-OCache Load(std::string_view name) {
+Loaded Load(std::string_view name) {
     rt::Value stored = OFileSystem::readFile(name, kKind);
-    if (stored.isNull()) return OCache();
-    auto root = stored.isBytes() ? Decode(stored.asBytes())
-                                 : rt::Result<OCache>::failure("the save holds " + stored.describe());
-    if (root) return *root;
-    rt::trace("[OGame] the save " + std::string(name) + " cannot be read (" + root.error() + "); kept as " +
-              UnreadableName(name, 0) + ", starting a new save");
-    keepUnreadable(name, stored);
-    return OCache();
+    if (stored.isNull() && !OFileSystem::exists(name)) return {};
+    auto root = rootOfStored(stored);
+    if (root) return {std::move(*root)};
+    const std::string unreadable = "[OGame] the save " + std::string(name) + " cannot be read (" + root.error() + ")";
+    if (!keepUnreadable(name)) {
+        rt::trace(unreadable + " and cannot be moved aside: it stays as it is, and nothing is saved in this run");
+        return {OCache(), false};
+    }
+    rt::trace(unreadable + "; kept as " + UnreadableName(name, 0) + ", starting a new save");
+    return {};
 }
 
 std::string UnreadableName(std::string_view name, int age) {

@@ -54,6 +54,9 @@ bool writeText(std::string_view path, std::string_view text);
 bool makeDirectories(std::string_view path);
 // Copies a file of at most maxBytes from either root into the storage directory, replacing the target.
 bool copy(FileRoot fromRoot, std::string_view fromPath, std::string_view toPath, std::size_t maxBytes);
+// Storage only: moves the entry at one path (a file, a folder or a link itself) to another in the same
+// file system, replacing a file there; nothing is read or copied, so it also works on a full disk.
+bool rename(std::string_view fromPath, std::string_view toPath);
 // Deletes a regular file; anything else (a folder, a link) is refused.
 bool removeFile(std::string_view path);
 // Deletes an empty folder.

@@ -166,6 +166,21 @@ Status makeFolders(std::string_view path) {
     return S_ISDIR(info.st_mode) ? done : failed("not a folder");
 }
 
+Status renameEntry(std::string_view fromPath, std::string_view toPath) {
+    auto from = locate(FileRoot::Storage, fromPath);
+    if (!from) return failed(from.error());
+    auto to = locate(FileRoot::Storage, toPath);
+    if (!to) return failed(to.error());
+    if (from->name == "." || to->name == ".") return failed("not a file name");
+    if (::renameat(from->folder.get(), from->name.c_str(), to->folder.get(), to->name.c_str()) != 0) {
+        return failed(lastError());
+    }
+    // The move reaches the disk with the folders' own flushes.
+    ::fsync(to->folder.get());
+    ::fsync(from->folder.get());
+    return done;
+}
+
 Status removeEntry(std::string_view path, bool folder) {
     auto at = locate(FileRoot::Storage, path);
     if (!at) return failed(at.error());
@@ -278,6 +293,10 @@ bool makeDirectories(std::string_view path) { return traced("make folder", path,
 bool copy(FileRoot fromRoot, std::string_view fromPath, std::string_view toPath, std::size_t maxBytes) {
     auto content = readBytes(fromRoot, fromPath, maxBytes);
     return content && writeBytes(toPath, *content);
+}
+
+bool rename(std::string_view fromPath, std::string_view toPath) {
+    return traced("rename", std::string(fromPath) + " to " + std::string(toPath), renameEntry(fromPath, toPath));
 }
 
 bool removeFile(std::string_view path) { return traced("remove", path, removeEntry(path, false)); }

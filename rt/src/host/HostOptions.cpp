@@ -32,7 +32,8 @@ ignores any other.
 
 The window needs a display: set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland).
 SDL_VIDEODRIVER=offscreen runs the game without one, unseen.
-Exit status: 0 when the game ends, 1 when no window opens, 2 for a bad command line.
+Exit status: 0 when the game ends, 1 when no window opens or another zorbinth uses
+the storage folder, 2 for a bad command line.
 )";
 
 std::optional<int> parseSide(std::string_view text) {

@@ -44,6 +44,7 @@ const std::vector<std::string> kEnglishIds = {
     "strSubmitScore", "strGlobal", "strConnectToTheInternet", "str@", "strEMailBody",
     "strEMailSubject", "strGameURLAppStore", "strExitApplicationConfirm", "strFacebookBody",
     "strFacebookSubject", "strTextFaceBook", "strShareBy", "strTwitterBody", "strRate", "strCloseApp",
+    "strNotSaving", "strNotSavingText",
 };
 
 struct TextFile {

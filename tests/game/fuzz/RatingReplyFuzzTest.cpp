@@ -9,6 +9,7 @@
 #include "engine/multipleer/OMultiplayerGlobal.h"
 #include "engine/multipleer/ServerText.h"
 #include "game/MainLoopPasses.h"
+#include "rt/Files.h"
 #include "support/Fuzz.h"
 #include "support/RatingServer.h"
 
@@ -42,16 +43,16 @@ protected:
         rt::MainLoop::instance().reset();
     }
 
-    // A fresh client connects and reads the count; "ERROR" alone is a connection error.
+    // A fresh client connects and reads the count; "ERROR" alone is a connection error, also after a
+    // byte-order mark, which the client's loader takes off every text it reads.
     bool connect(fuzz::Input input) {
         const std::string reply(fuzz::text(input));
         server.script(RatingServer::Request::CountPlayers, {200, reply});
         OMultiplayerGlobal client(server.baseUrl(), server.settings().gameId, "");
         client.Init("BOB", "BOB1700000000000");
-        EXPECT_TRUE(pumpUntil([&] {
-            return client.State() == OMultiplayerConst::stConnectionError || !client.GetGlobalTop().isNull();
-        }));
-        const bool counted = reply != "ERROR";
+        EXPECT_TRUE(pumpUntil([&] { return client.State() != OMultiplayerConst::stConnection; },
+                              std::chrono::seconds(5), std::chrono::milliseconds(0)));
+        const bool counted = rt::files::withoutByteOrderMark(reply) != "ERROR";
         EXPECT_EQ(client.State(), counted ? OMultiplayerConst::stInZone : OMultiplayerConst::stConnectionError);
         return counted;
     }
@@ -74,5 +75,10 @@ TEST_F(RatingClientFuzz, APlayersCountOfAnyShapeConnectsOrFails) {
                .folder = fuzz::folder("game", "rating-count"),
                .dictionary = {"ERROR", "-", "+", "0x", " ", "\n", "2147483648", "1e5"},
                .target = [this](fuzz::Input input) { return connect(input); },
-               .runs = 150});
+               .runs = 1000,
+               // The server and the HTTP client keep buffers and connections from one input to the next,
+               // so allocations and frees rarely balance within an input, and libFuzzer's leak check,
+               // made after every such input, would scan the whole heap each time: 130 inputs a second
+               // instead of 1000. The sanitizer suite still checks this target for leaks at its end.
+               .libFuzzerFlags = {"-detect_leaks=0"}});
 }

@@ -219,3 +219,36 @@ TEST_F(Files, AReadTakesNoMoreThanItsCallersCap) {
     EXPECT_FALSE(files::readText(FileRoot::Storage, "huge", 16u << 20));
     EXPECT_TRUE(trace.contains("[Files] read huge: larger than 16777216 bytes"));
 }
+
+TEST_F(Files, RenamesAnEntryWithinTheStorage) {
+    put(storageDir() / "save", "save bytes");
+    put(storageDir() / "old", "replaced");
+    put(storageDir() / "folder/inner", "inner");
+    put(storageDir() / "full/inner", "kept");
+    put(base() / "outside", "outside");
+    std::filesystem::create_symlink(base() / "outside", storageDir() / "link");
+    struct Case {
+        const char* from;
+        const char* to;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"save", "old", true},                // over a file
+        {"folder", "ad/folder", false},       // the target's folder is missing
+        {"folder", "moved-folder", true},     // a folder, whole
+        {"link", "moved-link", true},         // the link itself
+        {"old", "full", false},               // over a folder that holds something
+        {"missing", "anything", false},
+        {"old", "../escaped", false},
+        {"", "root", false},
+    };
+    rt::TraceCapture trace;
+    for (const auto& [from, to, moved] : cases) EXPECT_EQ(files::rename(from, to), moved) << from << " to " << to;
+    EXPECT_EQ(contentOf(storageDir() / "old"), "save bytes");
+    EXPECT_FALSE(std::filesystem::exists(storageDir() / "save"));
+    EXPECT_EQ(contentOf(storageDir() / "moved-folder/inner"), "inner");
+    EXPECT_EQ(std::filesystem::read_symlink(storageDir() / "moved-link"), base() / "outside");
+    EXPECT_EQ(contentOf(storageDir() / "full/inner"), "kept");
+    EXPECT_EQ(contentOf(base() / "outside"), "outside");
+    EXPECT_TRUE(trace.contains("[Files] rename old to full: "));
+}

@@ -154,3 +154,27 @@ TEST_F(StorageRoots, UsesTheObjectStoreWhenNothingWasChosen) {
     EXPECT_FALSE(OFileSystem::saveFile("../outside", OFileSystem::DATATYPE_STRING, "text"));
     EXPECT_TRUE(trace.contains("OFileSystemSharedObject._saveFile -> Error -> "));
 }
+
+// Both back ends tell what stands under a name and move it, as the save file keeps an unreadable save.
+TEST_F(StorageRoots, TellsWhatStandsUnderANameAndMovesIt) {
+    for (bool files : {true, false}) {
+        SCOPED_TRACE(files ? "file storage" : "object store");
+        OFileSystem::reset();
+        if (files) OFileSystem::init<OFileSystemANDROID>();
+        ASSERT_TRUE(OFileSystem::saveFile("save", OFileSystem::DATATYPE_BYTEARRAY, Value::bytes({1, 2})));
+        ASSERT_TRUE(OFileSystem::saveFile("kept", OFileSystem::DATATYPE_BYTEARRAY, Value::bytes({9})));
+        EXPECT_TRUE(OFileSystem::exists("save"));
+        EXPECT_FALSE(OFileSystem::exists("never"));
+
+        EXPECT_TRUE(OFileSystem::renameFile("save", "kept"));
+        EXPECT_FALSE(OFileSystem::exists("save"));
+        EXPECT_EQ(OFileSystem::readFile("kept", OFileSystem::DATATYPE_BYTEARRAY).asBytes(), (rt::Bytes{1, 2}));
+        rt::TraceCapture quiet;
+        EXPECT_FALSE(OFileSystem::renameFile("never", "other"));
+        EXPECT_FALSE(OFileSystem::exists("other"));
+    }
+    put(storageDir() / "folder/inner", "x");
+    OFileSystem::reset();
+    OFileSystem::init<OFileSystemANDROID>();
+    EXPECT_TRUE(OFileSystem::exists("folder")) << "a folder in a file's place is something that cannot be read";
+}

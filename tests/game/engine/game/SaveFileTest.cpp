@@ -1,9 +1,15 @@
+#include <sys/stat.h>
+
 #include <random>
 
 #include "GameStateFixture.h"
 #include "engine/game/SaveFile.h"
+#include "engine/interface/ONativeAlert.h"
+#include "engine/utils/SStrings.h"
 #include "rt/Trace.h"
+#include "rt/Xml.h"
 #include "rt/Zlib.h"
+#include "support/FaultyFileStorage.h"
 #include "support/MemoryStorage.h"
 #include "support/ValueGraph.h"
 
@@ -43,7 +49,62 @@ protected:
         game.SaveCache();
     }
 
-    std::filesystem::path badFile() const { return storageDir() / (std::string(kSaveName) + ".bad"); }
+    std::filesystem::path badFile(int age = 0) const { return storageDir() / SaveFile::UnreadableName(kSaveName, age); }
+};
+
+// The same file, not a copy: its device and inode, and its size.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    bool operator==(const Identity&) const = default;
+};
+
+Identity identityOf(const std::filesystem::path& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return {};
+    return {info.st_dev, info.st_ino, info.st_size};
+}
+
+// Records the alerts it is asked to show.
+class RecordingAlerts final : public ONativeAlert {
+public:
+    static inline std::vector<std::string> shown;
+
+protected:
+    bool _isSupported() override { return true; }
+    void _showAlertOK(const std::string& title, const std::string& message, Callback) override {
+        shown.push_back(title + " / " + message);
+    }
+};
+
+// Saves that stand where the save is but cannot be read, on the file back end with faults on demand and
+// the texts of the alert loaded.
+class UnreadableSaveTest : public SaveFileTest {
+protected:
+    void SetUp() override {
+        SaveFileTest::SetUp();
+        OFileSystem::reset();
+        OFileSystem::init<FaultyFileStorage>();
+        ONativeAlert::init<RecordingAlerts>();
+        SStrings::AddStrings(*rt::xml::parse(R"(<root><text id="strNotSaving">Not saved</text>
+            <text id="strNotSavingText">Progress will not be kept.</text></root>)"));
+    }
+    void TearDown() override {
+        FaultyFileStorage::reset();
+        RecordingAlerts::shown.clear();
+        ONativeAlert::reset();
+        SStrings::reset();
+        SaveFileTest::TearDown();
+    }
+
+    // Two players, ALICE current, as the save file holds them.
+    rt::Bytes twoPlayers() {
+        auto game = start();
+        game->prPlayerName("BOB");
+        game->prPlayerName("ALICE");
+        return savedBytes();
+    }
 };
 
 }  // namespace
@@ -258,4 +319,102 @@ TEST_F(SaveFileTest, SurvivesDamagedSaves) {
         EXPECT_TRUE(SaveFile::Decode(MemoryStorage::files.at(kSaveName).asBytes())) << "round " << round;
     }
     MemoryStorage::files.clear();
+}
+
+TEST_F(UnreadableSaveTest, MovesASaveItCannotReadAsideWithoutReadingOrCopyingIt) {
+    const rt::Bytes players = twoPlayers();
+    const std::string playerBytes(players.begin(), players.end());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::filesystem::path inside{};  // a file of known content under the kept save
+        std::string content{};
+    };
+    const Case cases[] = {
+        {"a read error",
+         [&] {
+             writeSave(players);
+             FaultyFileStorage::unreadable = {kSaveName};
+         },
+         "", playerBytes},
+        {"a folder in its place", [&] { put(saveFile() / "inner", "inner bytes"); }, "inner", "inner bytes"},
+        {"one byte over the cap", [&] { put(saveFile(), std::string((16u << 20) + 1, 'x')); }},
+        {"a sparse 100 GB file",
+         [&] {
+             put(saveFile(), "");
+             std::filesystem::resize_file(saveFile(), std::uintmax_t{100} << 30);
+         }},
+    };
+    for (const auto& [what, make, inside, content] : cases) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(saveFile());
+        std::filesystem::remove_all(badFile());
+        make();
+        const Identity original = identityOf(saveFile());
+        rt::TraceCapture trace;
+        auto game = start();
+        FaultyFileStorage::reset();
+        EXPECT_EQ(game->prPlayerName(), "");
+        EXPECT_TRUE(trace.contains("; kept as Brackenfold_Zorbinth.bad")) << ::testing::PrintToString(trace.lines());
+        EXPECT_TRUE(game->prSaving());
+
+        game->prPlayerName("CAROL");
+        EXPECT_TRUE(SaveFile::Decode(savedBytes()));
+        EXPECT_EQ(identityOf(badFile()), original);
+        if (!content.empty()) {
+            EXPECT_EQ(contentOf(inside.empty() ? badFile() : badFile() / inside), content);
+        }
+        game->TellWhenNotSaving();
+        EXPECT_TRUE(RecordingAlerts::shown.empty());
+    }
+}
+
+TEST_F(UnreadableSaveTest, LeavesASaveItCannotMoveAsideAndSavesNothing) {
+    const rt::Bytes players = twoPlayers();
+    const rt::Bytes damaged(players.begin(), players.begin() + static_cast<std::ptrdiff_t>(players.size() / 2));
+    struct Case {
+        const char* what;
+        rt::Bytes save;
+        std::function<void()> make;
+        std::vector<std::string> kept;  // the kept saves before, newest first, all still there afterwards
+    };
+    const Case cases[] = {
+        {"a read-only folder", damaged, [] { FaultyFileStorage::renameFailure = "Read-only file system"; }, {}},
+        {"a read error on a full disk", players,
+         [] {
+             FaultyFileStorage::unreadable = {kSaveName};
+             FaultyFileStorage::renameFailure = "No space left on device";
+         },
+         {}},
+        {"the oldest kept save a folder", damaged, [&] { put(badFile(2) / "inner", "oldest"); }, {"newer", "older"}},
+    };
+    for (const auto& [what, save, make, kept] : cases) {
+        SCOPED_TRACE(what);
+        for (int age = 0; age < SaveFile::kKeptUnreadableSaves; ++age) std::filesystem::remove_all(badFile(age));
+        writeSave(save);
+        for (std::size_t age = 0; age < kept.size(); ++age) put(badFile(static_cast<int>(age)), kept[age]);
+        make();
+        rt::TraceCapture trace;
+        auto game = start();
+        EXPECT_TRUE(trace.contains("cannot be moved aside: it stays as it is, and nothing is saved in this run"))
+            << ::testing::PrintToString(trace.lines());
+        EXPECT_FALSE(trace.contains("kept as"));
+        EXPECT_FALSE(game->prSaving());
+        game->prPlayerName("CAROL");
+        EXPECT_FALSE(game->SaveCache());
+        FaultyFileStorage::reset();
+        EXPECT_FALSE(game->SaveCache()) << "not even once the folder could take it";
+        EXPECT_EQ(savedBytes(), save);
+        for (std::size_t age = 0; age < kept.size(); ++age) {
+            EXPECT_EQ(contentOf(badFile(static_cast<int>(age))), kept[age]);
+        }
+        if (!kept.empty()) {
+            EXPECT_EQ(contentOf(badFile(2) / "inner"), "oldest");
+        }
+
+        game->TellWhenNotSaving();
+        game->TellWhenNotSaving();
+        EXPECT_EQ(RecordingAlerts::shown, std::vector<std::string>{"Not saved / Progress will not be kept."});
+        RecordingAlerts::shown.clear();
+    }
 }

@@ -77,8 +77,8 @@ TEST_F(StartupLoading, EveryShippedTextFileLoadsWithAllItsIds) {
     copyShipped("localized");
     ASSERT_EQ(load(), 1);
     for (const char* id : {"text_en", "text_de", "text_fr", "text_uk", "text_es"})
-        EXPECT_EQ(textCount(SConfigLoader::getXMLFile(id)), 115u) << id;
-    EXPECT_EQ(textCount(SConfigLoader::getXMLFile("text_ru")), 116u);
+        EXPECT_EQ(textCount(SConfigLoader::getXMLFile(id)), 117u) << id;
+    EXPECT_EQ(textCount(SConfigLoader::getXMLFile("text_ru")), 118u);
 }
 
 TEST_F(StartupLoading, MissingConfigurationGivesTheBuiltInOneWithFourLanguages) {
@@ -86,7 +86,7 @@ TEST_F(StartupLoading, MissingConfigurationGivesTheBuiltInOneWithFourLanguages) 
     ASSERT_EQ(load(), 1);
     EXPECT_EQ(registeredIds(), (Ids{"config.xml", "text_en", "text_de", "text_fr", "text_ru"}));
     EXPECT_EQ(languageNames(), (Ids{"English", "Deutsch", "Français", "Русский"}));
-    EXPECT_EQ(textCount(SConfigLoader::getXMLFile("text_en")), 115u) << "the shipped English file, not the copy";
+    EXPECT_EQ(textCount(SConfigLoader::getXMLFile("text_en")), 117u) << "the shipped English file, not the copy";
 }
 
 TEST_F(StartupLoading, ConfigurationWithoutLanguagesCountsAsFailed) {

@@ -88,7 +88,7 @@ TEST_F(BuiltInCopy, TextCopiesHoldTheirIdSets) {
     const std::set<std::string> leftOut = {
         "strPlay", "strGlobal", "strConnectToTheInternet", "str@", "strEMailBody", "strEMailSubject",
         "strGameURLAppStore", "strExitApplicationConfirm", "strFacebookBody", "strFacebookSubject",
-        "strTextFaceBook", "strShareBy", "strTwitterBody", "strRate", "strCloseApp",
+        "strTextFaceBook", "strShareBy", "strTwitterBody", "strRate", "strCloseApp", "strNotSaving", "strNotSavingText",
     };
     struct Case {
         const char* path;
