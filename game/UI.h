@@ -148,7 +148,7 @@ struct UI {
         OWDeleteScoresConfirm, OWInstructionsText, OWInstrInfo1, OWInstrInfo2, OWInstrInfo3, OWInstructions,
         OWInfoPConnect, OWInfoPUserNotFound, OWInfoP, OWInfoPPlayer, OWGameConnection, OWGameNewLevel,
         OWGameGoalArray, OWGamePause, OWDemo, OWGame, OWLevelEditor, OWMoreGames, OWSSaver, OWLoadProgress,
-        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWGameNameColor, OWPlayersColor, OWColors1, OWColors2,
+        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWNativeAlert, OWGameNameColor, OWPlayersColor, OWColors1, OWColors2,
         OWColors3, OWResultsColor, OWRecordColor, OWHighScoreLocal, OWHighScorePersonal, OWInstructionsInfo,
         OWColors, OWGameNewLevelWithOpponent, OWGameNewLevelWithNoOpponent, OWGameNewLevelWithHoutOpponent,
         OWGameGoal, OWGameScoreElement, OWGameScoreElementO, OWGameTimeElement, OWGameLevelElement, OWGameP,

@@ -5,6 +5,7 @@
 #include "MenuScenario.h"
 #include "engine/interface/OMoreGames.h"
 #include "engine/interface/elements/OButton.h"
+#include "main/windows/OWNativeAlert.h"
 
 namespace {
 
@@ -56,20 +57,32 @@ TEST_F(SupportServices, TheMoreGamesWindowLiesAboveTheLockedRootUntilItHides) {
     ExpectBackAtMenu();
 }
 
-TEST_F(SupportServices, TheRateButtonHoldsTheLockUntilTheAnswerIsIn) {
+TEST_F(SupportServices, TheRateButtonAsksInTheGamesOwnBoxAndHoldsTheLockUntilTheAnswerIsIn) {
     StartAtFirstWindow();
-    auto menu = Current<OWMenu>();
-    messageBox_->nextAnswer = 0;
-    Tap(menu->iRate);
-    EXPECT_TRUE(OGlobal::IsLock());
-    host_->runUntil(host_->clock().nowMs() + 600);
-    ASSERT_EQ(messageBox_->shown.size(), 1u);
-    EXPECT_EQ(messageBox_->shown[0].title, "Rate Vandrel Numbers?");
-    EXPECT_EQ(UI::iGAME->GetCustomData("rateStatus"), rt::Value(2));
-    host_->runUntil(host_->clock().nowMs() + 250);
-    EXPECT_FALSE(OGlobal::IsLock());
-    EXPECT_EQ(current(), UI::miMenu) << "the menu stays";
-    menu.reset();
+    struct Case {
+        const char* answer;
+        bool back;
+        int rateStatus;
+    };
+    const Case cases[] = {{"No thank you", false, 2}, {"Back: later", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        auto menu = Current<OWMenu>();
+        Tap(menu->iRate);
+        EXPECT_TRUE(OGlobal::IsLock());
+        host_->runUntil(host_->clock().nowMs() + 600);
+        auto box = OWNativeAlert::Current();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->prRequest().title, "Rate Vandrel Numbers?");
+        c.back ? Key(rt::Keyboard::BACK) : Tap(box->iButtons[0]);
+        Settle(3);
+        EXPECT_FALSE(OWNativeAlert::Current());
+        EXPECT_EQ(UI::iGAME->GetCustomData("rateStatus"), rt::Value(c.rateStatus));
+        host_->runUntil(host_->clock().nowMs() + 250);
+        EXPECT_FALSE(OGlobal::IsLock());
+        EXPECT_EQ(Current<OWMenu>(), menu) << "the menu stays, and no exit question opens";
+        EXPECT_TRUE(menu->prActive());
+    }
     ExpectBackAtMenu();
 }
 

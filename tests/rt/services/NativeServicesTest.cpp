@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "rt/MainLoop.h"
 #include "rt/MessageBox.h"
@@ -44,20 +42,16 @@ TEST(MessageBoxService, TheFakeAnswersOnTheNextPass) {
     EXPECT_EQ(answers, (std::vector<int>{2, -1}));
     ASSERT_EQ(fake.shown.size(), 2u);
     EXPECT_EQ(fake.shown[0].buttons[2], "Yes");
-    rt::MessageBox::install(rt::makeDesktopMessageBox());
+    rt::MessageBox::install(nullptr);
 }
 
-TEST(MessageBoxService, TheDesktopBoxAnswersMinusOneWhereNoBoxCanBeShown) {
+TEST(MessageBoxService, WithoutAnInstalledBoxEveryRequestAnswersMinusOneOnTheNextPass) {
     rt::MainLoop::instance().reset();
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    rt::MessageBox::install(nullptr);
     int answer = 0;
-    rt::makeDesktopMessageBox()->show({"Title", "Message", {"OK"}}, [&](int button) { answer = button; });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (answer == 0 && std::chrono::steady_clock::now() < deadline) {
-        rt::MainLoop::instance().runPass();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    rt::MessageBox::instance().show({"Title", "Message", {"OK"}}, [&](int button) { answer = button; });
+    EXPECT_EQ(answer, 0);
+    rt::MainLoop::instance().runPass();
     EXPECT_EQ(answer, -1);
 }
 

@@ -50,7 +50,7 @@ std::string queryValue(const std::string& url, const std::string& key) {
 // An opener that takes nothing, as a desktop without a browser.
 class RefusingOpener final : public rt::UrlOpener {
 public:
-    bool open(const std::string&) override { return false; }
+    bool open(const std::string&, Failed) override { return false; }
 };
 
 class OShareTest : public EngineTest {
@@ -69,7 +69,7 @@ protected:
         ONativeAlert::reset();
         rt::System::reset();
         rt::UrlOpener::install(rt::makeDesktopUrlOpener());
-        rt::MessageBox::install(rt::makeDesktopMessageBox());
+        rt::MessageBox::install(nullptr);
         rt::NetworkInterfaces::install(rt::makeDesktopNetworkInterfaces());
     }
 
