@@ -200,7 +200,9 @@ TEST_F(OShareTest, AnAddressTheDesktopCannotOpenEndsTheLockAndShowsTheSharesAler
             if (share == "mail") OShare::shareByEmail("s", "b");
             if (share == "tweet") OShare::shareByTwitter("text");
             if (share == "post") OShare::shareByFacebook("123", Post());
-            if (later) EXPECT_TRUE(box_->shown.empty()) << "nothing before the opening program has failed";
+            if (later) {
+                EXPECT_TRUE(box_->shown.empty()) << "nothing before the opening program has failed";
+            }
             EXPECT_EQ(AlertTitle(), c.title);
             EXPECT_EQ(OGlobal::IsLock(), share == "mail") << "the mail lock ends on its own time";
             RunFor(1000);
