@@ -104,6 +104,7 @@ private:
 
     void Show(const std::shared_ptr<rt::Stage>& stage, Pending next) {
         const int backButton = next.request.backButton;
+        rt::trace("[NativeAlert] shows \"" + next.request.title + "\"");
         answer_ = std::move(next.answer);
         layer_ = std::make_shared<rt::Sprite>();
         layer_->setName("nativeAlert");
