@@ -31,29 +31,33 @@ protected:
     }
 };
 
+// Offline, and online in this build, which has no content-placement network, alike.
 TEST_F(SupportServices, TheMoreGamesWindowLiesAboveTheLockedRootUntilItHides) {
     StartAtFirstWindow();
-    auto menu = Current<OWMenu>();
-    ASSERT_TRUE(menu);
-    Tap(menu->iMoreGames);  // offline: the game's own window
-    Settle();
-    auto window = WindowAboveRoot();
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(OSupportSystem::isMoreGamesShown());
-    EXPECT_FALSE(root()->prActive());
-    EXPECT_FALSE(menu->prActive());
-    const int children = root()->parent()->numChildren();
-    OSupportSystem::showMoreGames();
-    EXPECT_EQ(root()->parent()->numChildren(), children) << "one window at a time";
+    for (bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        if (online) network_->interfaces.push_back({.name = "eth0", .active = true});
+        auto menu = Current<OWMenu>();
+        ASSERT_TRUE(menu);
+        Tap(menu->iMoreGames);
+        Settle();
+        auto window = WindowAboveRoot();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(OSupportSystem::isMoreGamesShown());
+        EXPECT_FALSE(UI::moreGamesClicked) << "the player stays in the application";
+        EXPECT_FALSE(root()->prActive());
+        EXPECT_FALSE(menu->prActive());
+        const int children = root()->parent()->numChildren();
+        OSupportSystem::showMoreGames();
+        EXPECT_EQ(root()->parent()->numChildren(), children) << "one window at a time";
 
-    Key(rt::Keyboard::BACK);  // the window's own close
-    Settle();
-    EXPECT_FALSE(OSupportSystem::isMoreGamesShown());
-    EXPECT_EQ(window->parent(), nullptr);
-    EXPECT_TRUE(root()->prActive());
-    EXPECT_TRUE(menu->prActive());
-    window.reset();
-    menu.reset();
+        Key(rt::Keyboard::BACK);  // the window's own close
+        Settle();
+        EXPECT_FALSE(OSupportSystem::isMoreGamesShown());
+        EXPECT_EQ(window->parent(), nullptr);
+        EXPECT_TRUE(root()->prActive());
+        EXPECT_TRUE(menu->prActive());
+    }
     ExpectBackAtMenu();
 }
 

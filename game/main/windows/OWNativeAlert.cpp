@@ -71,9 +71,16 @@ void Fit(rt::DisplayObject& object, double width, double height) {
 }
 
 // The runtime's message box, drawn by the game: one box on the stage at a time, the others queued.
+class GameMessageBox;
+GameMessageBox* installed = nullptr;
+
 class GameMessageBox final : public rt::MessageBox {
 public:
-    ~GameMessageBox() override { Remove(); }
+    GameMessageBox() { installed = this; }
+    ~GameMessageBox() override {
+        if (installed == this) installed = nullptr;
+        Remove();
+    }
 
     void show(rt::MessageBoxRequest request, Answer answer) override {
         queue_.push_back({std::move(request), std::move(answer)});
@@ -166,8 +173,6 @@ private:
     rt::EventDispatcher::ListenerId keyListener_ = 0;
 };
 
-GameMessageBox* installed = nullptr;
-
 }  // namespace
 
 OWNativeAlert::OWNativeAlert(rt::MessageBoxRequest request)
@@ -231,12 +236,6 @@ void OWNativeAlert::Free() {
     ODialog::Free();
 }
 
-void OWNativeAlert::Install() {
-    auto box = std::make_unique<GameMessageBox>();
-    installed = box.get();
-    rt::MessageBox::install(std::move(box));
-}
+void OWNativeAlert::Install() { rt::MessageBox::install(std::make_unique<GameMessageBox>()); }
 
-std::shared_ptr<OWNativeAlert> OWNativeAlert::Current() {
-    return installed && &rt::MessageBox::instance() == installed ? installed->Current() : nullptr;
-}
+std::shared_ptr<OWNativeAlert> OWNativeAlert::Current() { return installed ? installed->Current() : nullptr; }
