@@ -205,6 +205,7 @@ TEST_F(OShareTest, AnAddressTheDesktopCannotOpenEndsTheLockAndShowsTheSharesAler
             }
             EXPECT_EQ(AlertTitle(), c.title);
             EXPECT_EQ(OGlobal::IsLock(), share == "mail") << "the mail lock ends on its own time";
+            rt::MainLoop::instance().runPass();  // the box's answer
             RunFor(1000);
             box_->shown.clear();
         }
