@@ -145,7 +145,7 @@ private:
         // A lock set while the box shows lays its overlay on top: the box goes back above it.
         if (stage->getChildIndex(layer_.get()) != stage->numChildren() - 1)
             stage->setChildIndex(layer_.get(), stage->numChildren() - 1);
-        if (box_->visible()) return;
+        if (!box_->prClosed() || box_->visible()) return;  // showing, or still fading out
         const int answer = box_->prAnswer();
         Answer callback = std::move(answer_);
         Remove();

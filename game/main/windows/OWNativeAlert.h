@@ -25,6 +25,7 @@ public:
     void Free() override;
 
     const rt::MessageBoxRequest& prRequest() const { return iRequest; }
+    bool prClosed() const { return iClosed; }
     // The button pressed (or Back's answer), once the box was closed.
     int prAnswer() const { return iAnswer; }
     // Closes the box with that answer; later closes change nothing.
