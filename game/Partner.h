@@ -1,11 +1,13 @@
 #pragma once
 // Per-build settings: the advert networks' ids, the analytics key, the rate prompt's counts, the store
-// page and package id, the social application id, and the in-house advert rotator. The ids and keys
-// are placeholders of this build; the secrets are empty and never traced.
+// page and package id, the social application id, and the in-house advert rotator. The store's and the
+// social network's values come from the build (BuildSettings.h); the other ids and keys are
+// placeholders of this build; the secrets are empty and never traced.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "BuildSettings.h"
 #include "engine/ad/AdRotator.h"
 #include "engine/core/OStatisticFlurryDesktop.h"
 
@@ -17,10 +19,9 @@ struct Partner {
     static constexpr int iRateLevel = 5;
     static constexpr int iRateRemaindLevel = 5;
     static constexpr int iAdStartLevel = 1;
-    static constexpr const char* iGameAppId = "com.example.zorbinth";
-    static constexpr const char* sGameStoreUrl =
-        "https://store.example.com/store/apps/details?id=com.example.zorbinth";
-    static constexpr const char* iFacebookAppId = "000000000000000";
+    static constexpr const char* iGameAppId = BuildSettings::storeId;
+    static constexpr const char* sGameStoreUrl = BuildSettings::storePage;
+    static constexpr const char* iFacebookAppId = BuildSettings::shareAppId;
     static constexpr const char* FlurryID = "";
     static constexpr const char* AD_MOB_ID_ANDROID_BANNER = "0000000000000000";
     static constexpr const char* AD_MOB_ID_ANDROID_IAB_MRECT = "0000000000000000";

@@ -81,6 +81,7 @@ const std::vector<UI::Slot>& UI::ActiveSlots() {
                                          UI_SLOT(OWBanner),
                                          UI_SLOT(OWExitApplicationConfirm),
                                          UI_SLOT(OWCloseApp),
+                                         UI_SLOT(OWNativeAlert),
                                          UI_SLOT(OWGameNameColor),
                                          UI_SLOT(OWPlayersColor),
                                          UI_SLOT(OWColors1),

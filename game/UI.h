@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "engine/core/OSound.h"
 #include "rt/Value.h"
 
@@ -62,16 +63,16 @@ struct UI {
     static constexpr int miBanner = 33;
     static constexpr int miCloseApp = 34;
 
-    // Build settings. The game server's addresses, the game's id on it and the portal's pages are
-    // placeholders of this build.
-    static constexpr const char* sGamesUrl = "http://games.example.com:8080";
-    static constexpr const char* sServerUrl = "http://games.example.com:8080/game-server/global";
+    // Build settings. The game server's addresses and the site's caption come from the build
+    // (BuildSettings.h); the game's id on the server and the portal's names are this build's own.
+    static constexpr const char* sGamesUrl = BuildSettings::adServer;
+    static constexpr const char* sServerUrl = BuildSettings::ratingService;
     static constexpr int sGameId = 100;
     static constexpr int sGameBannerId = sGameId;
     // Shared with the rating server; empty in this build (RatingServerSettings).
     static std::string sGameSecureCode();
     static constexpr const char* strGameName = "Vandrel Numbers";
-    static constexpr const char* strSite = "EXAMPLE.COM";
+    static constexpr const char* strSite = BuildSettings::siteCaption;
     static constexpr const char* sZone = "Zorbinth";
     static constexpr const char* sServer = "portal.example.com";
     static constexpr const char* sDomain = "example.com";
@@ -82,7 +83,7 @@ struct UI {
     static constexpr int numAdLevels = 2;
     static constexpr int firstAdLevel = 1;
     // The store's search page for the maker's developer account; every language keeps it.
-    static constexpr const char* strConnect2URL = "https://store.example.com/search?q=pub:Brackenfold";
+    static constexpr const char* strConnect2URL = BuildSettings::developerPage;
     // The platform word of the share texts; the main menu may set it for a mail share.
     static inline std::string sNamePlatform;
     static inline std::string strEnterNameLat;
@@ -148,7 +149,7 @@ struct UI {
         OWDeleteScoresConfirm, OWInstructionsText, OWInstrInfo1, OWInstrInfo2, OWInstrInfo3, OWInstructions,
         OWInfoPConnect, OWInfoPUserNotFound, OWInfoP, OWInfoPPlayer, OWGameConnection, OWGameNewLevel,
         OWGameGoalArray, OWGamePause, OWDemo, OWGame, OWLevelEditor, OWMoreGames, OWSSaver, OWLoadProgress,
-        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWGameNameColor, OWPlayersColor, OWColors1, OWColors2,
+        OWBanner, OWExitApplicationConfirm, OWCloseApp, OWNativeAlert, OWGameNameColor, OWPlayersColor, OWColors1, OWColors2,
         OWColors3, OWResultsColor, OWRecordColor, OWHighScoreLocal, OWHighScorePersonal, OWInstructionsInfo,
         OWColors, OWGameNewLevelWithOpponent, OWGameNewLevelWithNoOpponent, OWGameNewLevelWithHoutOpponent,
         OWGameGoal, OWGameScoreElement, OWGameScoreElementO, OWGameTimeElement, OWGameLevelElement, OWGameP,

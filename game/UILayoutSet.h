@@ -17,15 +17,16 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "rt/Value.h"
 
 // The per-set settings that the switch copies into the registry, and the set's own store-search
 // address, which it does not copy.
 struct LayoutSettings {
-    // The build's placeholder addresses; their paths, query keys and region parts are fixed.
-    static constexpr const char* PORTAL_ROOT = "http://portal.example.com/";
-    static constexpr const char* TELL_A_FRIEND = "http://www.example.com/cgi-bin/tell_a_friend.pl";
-    static constexpr const char* STORE_REDIRECT = "http://go.example.com/4-2-3/";
+    // The build's addresses (BuildSettings.h); their paths, query keys and region parts are fixed.
+    static constexpr const char* PORTAL_ROOT = BuildSettings::portalRoot;
+    static constexpr const char* TELL_A_FRIEND = BuildSettings::tellAFriend;
+    static constexpr const char* STORE_REDIRECT = BuildSettings::storeRedirect;
 
     std::string sTBannerPrefix;
     std::string sBBannerPrefix;

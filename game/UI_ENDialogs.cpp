@@ -1,5 +1,5 @@
-// The English tables of the small dialogs: the coming-soon alert, the confirmations, the full-screen
-// cover and the more-games table that no window builds.
+// The English tables of the small dialogs: the coming-soon alert, the confirmations, the game's own
+// message box, the full-screen cover and the more-games table that no window builds.
 #include "UILayoutRows.h"
 #include "UI_ENParts.h"
 
@@ -29,6 +29,14 @@ void BuildDialogs(Tables& tables) {
     tables.Put("OWCommingSoon", List({Frame(530, 290), Header(530, 50, TITLE, Text("strCommingSoon"), 0, 20),
                                       Header(530, 28, LINE, Text("strCommingSoonI"), 0, 128),
                                       TextButton(150, 50, "yellow", 30, Text("strClose"), 190, 215)}));
+    // The message box fills in its title, message and button labels, keeps the buttons it needs and
+    // cuts the frame below the last one.
+    tables.Put("OWNativeAlert",
+               List({Frame(600, 380), Header(560, 30, TITLE, "", 20, 22, {.name = "iTitle"}),
+                     Header(560, 22, LINE, "", 20, 108, {.name = "iMessage"}),
+                     TextButton(420, 48, "green", 24, "", 90, 190, {.name = "iButtons", .index = 0}),
+                     TextButton(420, 48, "aqua", 24, "", 90, 250, {.name = "iButtons", .index = 1}),
+                     TextButton(420, 48, "yellow", 24, "", 90, 310, {.name = "iButtons", .index = 2})}));
     tables.Put("OWDeletePlayerConfirm", Confirmation("strDeletePlayerConfirm", 270));
     tables.Put("OWDeleteScoresConfirm", Confirmation("strDeleteScoresConfirm", 270));
     tables.Put(

@@ -5,7 +5,6 @@
 
 #include "Partner.h"
 #include "UI.h"
-#include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
 #include "engine/ad/AdMobCustom.h"
 #include "engine/ad/AdReports.h"
 #include "engine/ad/FlurryAdCustom.h"
@@ -39,8 +38,10 @@
 #include "main/windows/OWInGameMenu.h"
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWIntro.h"
+#include "main/windows/MoreGamesOffer.h"
 #include "main/windows/OWLanguage.h"
 #include "main/windows/OWMenu.h"
+#include "main/windows/OWNativeAlert.h"
 #include "main/windows/OWOptions.h"
 #include "main/windows/OWResults.h"
 #include "rt/Application.h"
@@ -134,6 +135,7 @@ std::string_view Zorbinth::StartPlatformServices() {
     OGlobal::LocalCacheEnabled(true);
     OFileSystem::init<OFileSystemANDROID>();
     ONativeAlert::init<ONativeAlertAndroid>();
+    OWNativeAlert::Install();  // the message boxes are the game's own, drawn in its skin
     OHayZap::getInstance().init();
     return "Zorbinth";
 }
@@ -388,13 +390,7 @@ void Zorbinth::OnDeactivate(rt::Event& event) {
         return;
     }
     mRandom = rt::Random::random() * 10;
-    if (mRandom > 0 && mRandom < 5) {
-        if (AirNetworkInfo::networkInfo().isConnected()) {
-            UI::iPlayHaven->showPlacement(PlayHavenService::MORE_GAMES_PLAISMENT);
-        } else {
-            OSupportSystem::showMoreGames();
-        }
-    }
+    if (mRandom > 0 && mRandom < 5) ShowMoreGamesOffer(false);
 }
 
 void Zorbinth::OnActivate(rt::Event& event) {

@@ -104,13 +104,13 @@ TEST_F(Registry, ListsAndPresetsHaveTheirValuesAndTheSlotsWaitForTheFirstSwitch)
     EXPECT_TRUE(UI::OGTimer.isNull());
 }
 
-TEST_F(Registry, TheSwitchFillsSixtySevenSlotsByName) {
+TEST_F(Registry, TheSwitchFillsSixtyEightSlotsByName) {
     std::set<std::string_view> names;
     for (const auto& slot : UI::ActiveSlots()) {
         EXPECT_TRUE(slot.first.starts_with("OW")) << slot.first;
         names.insert(slot.first);
     }
-    EXPECT_EQ(names.size(), 67u);
+    EXPECT_EQ(names.size(), 68u);
     EXPECT_EQ(UI::FindSlot("OWMenu"), &UI::OWMenu);
     EXPECT_EQ(UI::FindSlot("OGInfo"), &UI::OGInfo);
     EXPECT_EQ(UI::FindSlot("OWGoalColors"), nullptr) << "a constant of the registry";

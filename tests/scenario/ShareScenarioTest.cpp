@@ -6,6 +6,7 @@
 #include "MenuScenario.h"
 #include "engine/core/OGlobal.h"
 #include "main/objects/SButtonBitmap.h"
+#include "main/windows/OWNativeAlert.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(ShareScenario, EachButtonOpensItsShareAddress) {
     EXPECT_EQ(opener_->opened[1].rfind("https://twitter.com/intent/tweet?text=Hey%21%20I%20just%20played", 0),
               0u);
     EXPECT_EQ(opener_->opened[2].rfind("https://www.facebook.com/dialog/feed?", 0), 0u);
-    EXPECT_TRUE(messageBox_->shown.empty());
+    EXPECT_FALSE(OWNativeAlert::Current());
     EXPECT_EQ(Current<OWMenu>(), menu) << "the menu stays";
 }
 
@@ -50,8 +51,12 @@ TEST_F(ShareScenario, AnOfflinePostShowsTheAlertAndOpensNothing) {
     network_->interfaces = {{.name = "lo", .active = true, .loopback = true}};
     Share(Current<OWMenu>()->iShareFacebook);
     EXPECT_TRUE(opener_->opened.empty());
-    ASSERT_EQ(messageBox_->shown.size(), 1u);
-    EXPECT_EQ(messageBox_->shown[0].title, "Failed to connect to the Internet.");
+    auto box = OWNativeAlert::Current();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->prRequest().title, "Failed to connect to the Internet.");
+    Tap(box->iButtons[0]);
+    Settle(3);
+    EXPECT_FALSE(OWNativeAlert::Current());
 }
 
 }  // namespace

@@ -80,9 +80,6 @@ protected:
         auto opener = std::make_unique<rt::FakeUrlOpener>();
         opener_ = opener.get();
         rt::UrlOpener::install(std::move(opener));
-        auto messageBox = std::make_unique<rt::FakeMessageBox>();
-        messageBox_ = messageBox.get();
-        rt::MessageBox::install(std::move(messageBox));
         rt::Fonts::registerDirectory(std::filesystem::path(ZORBINTH_DATA_DIR) / "fonts");
         SpyAnalytics::log.clear();
         Partner::MakeAnalytics = [] { return std::make_unique<SpyAnalytics>(); };
@@ -99,7 +96,7 @@ protected:
         rt::System::reset();
         rt::NetworkInterfaces::install(rt::makeDesktopNetworkInterfaces());
         rt::UrlOpener::install(rt::makeDesktopUrlOpener());
-        rt::MessageBox::install(rt::makeDesktopMessageBox());
+        rt::MessageBox::install(nullptr);
         TempRoots::TearDown();
     }
 
@@ -159,9 +156,8 @@ protected:
     std::shared_ptr<Preloader> preloader_;
     rt::FakeSystemSource* system_ = nullptr;
     rt::FakeNetworkInterfaces* network_ = nullptr;
-    // Every address and message box of a run goes to these, never to the desktop.
+    // Every address of a run goes to this, never to the desktop; message boxes are the game's own.
     rt::FakeUrlOpener* opener_ = nullptr;
-    rt::FakeMessageBox* messageBox_ = nullptr;
     std::shared_ptr<FakeRating> rating_;
 
 private:

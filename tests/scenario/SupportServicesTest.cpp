@@ -5,6 +5,7 @@
 #include "MenuScenario.h"
 #include "engine/interface/OMoreGames.h"
 #include "engine/interface/elements/OButton.h"
+#include "main/windows/OWNativeAlert.h"
 
 namespace {
 
@@ -30,46 +31,62 @@ protected:
     }
 };
 
+// Offline, and online in this build, which has no content-placement network, alike.
 TEST_F(SupportServices, TheMoreGamesWindowLiesAboveTheLockedRootUntilItHides) {
     StartAtFirstWindow();
-    auto menu = Current<OWMenu>();
-    ASSERT_TRUE(menu);
-    Tap(menu->iMoreGames);  // offline: the game's own window
-    Settle();
-    auto window = WindowAboveRoot();
-    ASSERT_TRUE(window);
-    EXPECT_TRUE(OSupportSystem::isMoreGamesShown());
-    EXPECT_FALSE(root()->prActive());
-    EXPECT_FALSE(menu->prActive());
-    const int children = root()->parent()->numChildren();
-    OSupportSystem::showMoreGames();
-    EXPECT_EQ(root()->parent()->numChildren(), children) << "one window at a time";
+    for (bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        if (online) network_->interfaces.push_back({.name = "eth0", .active = true});
+        auto menu = Current<OWMenu>();
+        ASSERT_TRUE(menu);
+        Tap(menu->iMoreGames);
+        Settle();
+        auto window = WindowAboveRoot();
+        ASSERT_TRUE(window);
+        EXPECT_TRUE(OSupportSystem::isMoreGamesShown());
+        EXPECT_FALSE(UI::moreGamesClicked) << "the player stays in the application";
+        EXPECT_FALSE(root()->prActive());
+        EXPECT_FALSE(menu->prActive());
+        const int children = root()->parent()->numChildren();
+        OSupportSystem::showMoreGames();
+        EXPECT_EQ(root()->parent()->numChildren(), children) << "one window at a time";
 
-    Key(rt::Keyboard::BACK);  // the window's own close
-    Settle();
-    EXPECT_FALSE(OSupportSystem::isMoreGamesShown());
-    EXPECT_EQ(window->parent(), nullptr);
-    EXPECT_TRUE(root()->prActive());
-    EXPECT_TRUE(menu->prActive());
-    window.reset();
-    menu.reset();
+        Key(rt::Keyboard::BACK);  // the window's own close
+        Settle();
+        EXPECT_FALSE(OSupportSystem::isMoreGamesShown());
+        EXPECT_EQ(window->parent(), nullptr);
+        EXPECT_TRUE(root()->prActive());
+        EXPECT_TRUE(menu->prActive());
+    }
     ExpectBackAtMenu();
 }
 
-TEST_F(SupportServices, TheRateButtonHoldsTheLockUntilTheAnswerIsIn) {
+TEST_F(SupportServices, TheRateButtonAsksInTheGamesOwnBoxAndHoldsTheLockUntilTheAnswerIsIn) {
     StartAtFirstWindow();
-    auto menu = Current<OWMenu>();
-    messageBox_->nextAnswer = 0;
-    Tap(menu->iRate);
-    EXPECT_TRUE(OGlobal::IsLock());
-    host_->runUntil(host_->clock().nowMs() + 600);
-    ASSERT_EQ(messageBox_->shown.size(), 1u);
-    EXPECT_EQ(messageBox_->shown[0].title, "Rate Vandrel Numbers?");
-    EXPECT_EQ(UI::iGAME->GetCustomData("rateStatus"), rt::Value(2));
-    host_->runUntil(host_->clock().nowMs() + 250);
-    EXPECT_FALSE(OGlobal::IsLock());
-    EXPECT_EQ(current(), UI::miMenu) << "the menu stays";
-    menu.reset();
+    struct Case {
+        const char* answer;
+        bool back;
+        int rateStatus;
+    };
+    const Case cases[] = {{"No thank you", false, 2}, {"Back: later", true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        auto menu = Current<OWMenu>();
+        Tap(menu->iRate);
+        EXPECT_TRUE(OGlobal::IsLock());
+        host_->runUntil(host_->clock().nowMs() + 600);
+        auto box = OWNativeAlert::Current();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->prRequest().title, "Rate Vandrel Numbers?");
+        c.back ? Key(rt::Keyboard::BACK) : Tap(box->iButtons[0]);
+        Settle(3);
+        EXPECT_FALSE(OWNativeAlert::Current());
+        EXPECT_EQ(UI::iGAME->GetCustomData("rateStatus"), rt::Value(c.rateStatus));
+        host_->runUntil(host_->clock().nowMs() + 250);
+        EXPECT_FALSE(OGlobal::IsLock());
+        EXPECT_EQ(Current<OWMenu>(), menu) << "the menu stays, and no exit question opens";
+        EXPECT_TRUE(menu->prActive());
+    }
     ExpectBackAtMenu();
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BuildSettings.h"
 #include "rt/Value.h"
 #include "rt/Xml.h"
 
@@ -38,8 +39,8 @@ public:
     static constexpr std::string_view PROPERTY_RATE_SHIFT = "rate-shift";
     static constexpr std::string_view PROPERTY_NUM_AD_LEVELS = "num-ad-levels";
 
-    // The game server's base address when the configuration names none (a harmless placeholder).
-    static constexpr std::string_view kDefaultServerUrl = "http://games.example.com:8080/";
+    // The game server's base address when the configuration names none: the build's rating server.
+    static constexpr std::string_view kDefaultServerUrl = BuildSettings::ratingServerRoot;
 
     // Builds the table anew from the two documents' root elements; either may be an empty node.
     static void init(const rt::XmlNode& configuration, const rt::XmlNode& engine);

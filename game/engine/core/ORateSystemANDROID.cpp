@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "com/quillmoor/extension/NativeAlert.h"
 #include "engine/core/OGlobal.h"
 #include "rt/Event.h"
-#include "rt/Keyboard.h"
-#include "rt/KeyboardEvent.h"
 #include "rt/MessageBox.h"
 #include "rt/Stage.h"
 #include "rt/System.h"
@@ -54,22 +53,18 @@ const ORateSystemANDROID::Texts& ORateSystemANDROID::textsFor(std::string langua
 }
 
 void ORateSystemANDROID::showDialog(Answer onHide) {
+    if (!NativeAlert::isSupported()) {
+        if (onHide) onHide(-1);
+        return;
+    }
     _onHideCallBack = std::move(onHide);
     const Texts& texts = textsFor(rt::System::language());
     std::string message = texts.mainFirstText;
     replaceAll(message, "[gameName]", _gameName);
     message += std::string("? ") + texts.mainSecondText;
     rt::MessageBoxRequest request{std::string(texts.title) + _gameName + "?", message,
-                                  {texts.firstButton, texts.title + _gameName, texts.secondButton}};
+                                  {texts.firstButton, texts.title + _gameName, texts.secondButton}, kLater};
     stopListening();
-    if (const auto& stage = OGlobal::prStage()) {
-        _stage = stage;
-        _keyListener = stage->addEventListener(rt::KeyboardEvent::KEY_DOWN, [this](rt::Event& event) {
-            if (static_cast<rt::KeyboardEvent&>(event).keyCode() != rt::Keyboard::BACK) return;
-            event.preventDefault();
-            onClose(kLater);
-        });
-    }
     _waitingForBox = true;
     std::weak_ptr<ORateSystemANDROID*> self = _self;
     rt::MessageBox::instance().show(std::move(request), [self](int index) {
@@ -78,7 +73,7 @@ void ORateSystemANDROID::showDialog(Answer onHide) {
 }
 
 void ORateSystemANDROID::onClose(int index) {
-    if (!_waitingForBox) return;  // the Back key answered before the box did
+    if (!_waitingForBox) return;
     _waitingForBox = false;
     stopListening();
     if (index == kRate) {
@@ -94,8 +89,9 @@ void ORateSystemANDROID::waitForReturn() {
     _fallback = rt::setTimeout([self] {
         if (auto dialog = self.lock()) (*dialog)->returned();
     }, RETURN_FALLBACK_MS);
-    auto stage = _stage.lock();
+    const auto& stage = OGlobal::prStage();
     if (!stage) return;
+    _stage = stage;
     _deactivateListener = stage->addEventListener(rt::Event::DEACTIVATE, [this](rt::Event&) {
         rt::clearTimeout(_fallback);
         _fallback = 0;
@@ -115,8 +111,8 @@ void ORateSystemANDROID::answer(int value) {
 void ORateSystemANDROID::stopListening() {
     if (_fallback) rt::clearTimeout(std::exchange(_fallback, 0));
     if (auto stage = _stage.lock()) {
-        for (auto* id : {&_keyListener, &_activateListener, &_deactivateListener})
+        for (auto* id : {&_activateListener, &_deactivateListener})
             if (*id) stage->removeEventListener(std::exchange(*id, 0));
     }
-    _keyListener = _activateListener = _deactivateListener = 0;
+    _activateListener = _deactivateListener = 0;
 }

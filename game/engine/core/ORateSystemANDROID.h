@@ -1,7 +1,8 @@
 #pragma once
-// The rate dialog as a native message box in the device language: "No thank you" (answer 0), "Rate "
-// and the game name (1), "Remind me later" (2). The Back key while the box is up answers 2 and does not
-// leave the application; a box that cannot be shown or is closed without a button counts as that too.
+// The rate dialog as a message box in the device language: "No thank you" (answer 0), "Rate " and the
+// game name (1), "Remind me later" (2). The Back key while the box is up answers 2 and does not leave
+// the application; a box that cannot be shown or is closed without a button counts as that too. Where
+// the platform has no message box (NativeAlert::isSupported false) the answer is -1, at once.
 //
 // The rate button opens the store page (rateURL) and answers 1 on the next return to the program. A
 // browser that never takes the focus would leave that answer, and the support system's lock, hanging:
@@ -52,7 +53,6 @@ private:
     std::shared_ptr<ORateSystemANDROID*> _self = std::make_shared<ORateSystemANDROID*>(this);
     std::weak_ptr<rt::EventDispatcher> _stage;
     bool _waitingForBox = false;
-    rt::EventDispatcher::ListenerId _keyListener = 0;
     rt::EventDispatcher::ListenerId _activateListener = 0;
     rt::EventDispatcher::ListenerId _deactivateListener = 0;
     rt::TimeoutId _fallback = 0;

@@ -1,7 +1,8 @@
 #pragma once
 // The native message-box facade. Until init installs a platform class, the facade's own object
 // answers: not supported, and it shows nothing. Callers ask isSupported() first and take another way
-// when it is false.
+// when it is false. In the program the boxes are the game's own dialog (OWNativeAlert): showAlertOK is
+// the way to tell the player something with one "OK" button.
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "UI.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OSupportSystem.h"
 #include "rt/Event.h"
@@ -33,7 +34,7 @@ void PlayHavenService::init() {
     auto android = pair(androidToken_, androidSecret_);
     if (!ios && !android) return;
     network.create(std::move(ios), std::move(android));
-    network.listen({.displayed = {}, .dismissed = onDismissed, .failed = {}});
+    network.listen({.displayed = {}, .dismissed = onDismissed, .failed = onFailed});
     activation_ = std::make_shared<rt::EventDispatcher>();
     activation_->addEventListener(
         rt::Event::ACTIVATE, [](rt::Event&) { ContentPlacementNetwork::instance().applicationActivated(); });
@@ -46,11 +47,12 @@ bool PlayHavenService::ready() {
     return mIsInted;
 }
 
-void PlayHavenService::showPlacement(const std::string& id) {
-    if (!ready()) return;
+bool PlayHavenService::showPlacement(const std::string& id) {
+    if (!ready()) return false;
     ContentPlacementNetwork::instance().contentRequest(id, true);
     OGlobal::Lock(false);
     rt::setTimeout([] { OGlobal::Unlock(); }, LOCK_MS);
+    return true;
 }
 
 void PlayHavenService::preloadContent(const std::string& id) {
@@ -61,4 +63,11 @@ void PlayHavenService::onDismissed(const std::string& placement, ContentPlacemen
     if (reason == ContentPlacementNetwork::Dismissal::ApplicationInBackground &&
         placement == MORE_GAMES_PLAISMENT)
         OSupportSystem::showMoreGames();
+}
+
+// The player stays in the application after all: the leaving mark of the press is taken back.
+void PlayHavenService::onFailed(const std::string& placement) {
+    if (placement != MORE_GAMES_PLAISMENT) return;
+    UI::moreGamesClicked = false;
+    OSupportSystem::showMoreGames();
 }

@@ -6,7 +6,8 @@
 // there; where the network is not supported (the desktop) each call does nothing. A request to show a
 // placement holds the global lock, without overlay, for 200 ms, so that the placement's opening does
 // not run the application root's leaving and returning hooks. A "more_games" placement dismissed
-// because the application went to the background opens the system's own more-games window.
+// because the application went to the background, or one that fails, opens the system's own
+// more-games window.
 #include <memory>
 #include <string>
 
@@ -26,7 +27,8 @@ public:
                               std::string androidToken = "", std::string androidSecret = "");
 
     void init();
-    void showPlacement(const std::string& id);
+    // Whether the request went out to the network (false where it is not supported or not set up).
+    bool showPlacement(const std::string& id);
     void preloadContent(const std::string& id);
 
     bool mIsInted = false;
@@ -35,6 +37,7 @@ private:
     // Initialises when needed; whether the network can be used.
     bool ready();
     static void onDismissed(const std::string& placement, ContentPlacementNetwork::Dismissal reason);
+    static void onFailed(const std::string& placement);
 
     std::string iosToken_;
     std::string iosSecret_;

@@ -4,7 +4,6 @@
 
 #include "Partner.h"
 #include "UI.h"
-#include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OSound.h"
 #include "engine/core/OSupportSystem.h"
@@ -12,6 +11,7 @@
 #include "engine/interface/FieldTable.h"
 #include "engine/multipleer/IMultiplayer.h"
 #include "main/objects/PlayHavenService.h"
+#include "main/windows/MoreGamesOffer.h"
 #include "rt/TimerEvent.h"
 
 namespace {
@@ -106,12 +106,7 @@ void OWResults::OnPress(rt::Event* event, const rt::Value& sender) {
         OAlert::OnPress(event, sender);
         return;
     }
-    if (AirNetworkInfo::networkInfo().isConnected()) {
-        UI::moreGamesClicked = true;
-        UI::iPlayHaven->showPlacement(PlayHavenService::MORE_GAMES_PLAISMENT);
-    } else {
-        OSupportSystem::showMoreGames();
-    }
+    ShowMoreGamesOffer();
 }
 
 void OWResults::Free() {

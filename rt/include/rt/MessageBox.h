@@ -1,10 +1,11 @@
 #pragma once
-// Native message boxes.
+// Message boxes: the host has none of its own, and the program installs the one it draws.
 //
-// show() returns at once and never blocks the main loop: the box stays up on its own while frames go
-// on. The answer, the index of the pressed button in the order given, or -1 when the box could not be
-// shown or was closed without a button, reaches the callback on a later loop pass, never inside show().
-// A request without buttons gets one "OK" button.
+// show() returns at once and never blocks the main loop. The answer, the index of the pressed button in
+// the order given (or of backButton for the Back key), or -1 when the box could not be shown or was
+// closed without a button, reaches the callback after show() has returned, never inside it. A request
+// without buttons gets one "OK" button. Until a box is installed, every request answers -1 on the next
+// loop pass.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ struct MessageBoxRequest {
     std::string title;
     std::string message;
     std::vector<std::string> buttons;
+    // The answer of the Back key: -1 closes the box without a button.
+    int backButton = -1;
 };
 
 class MessageBox {
@@ -25,13 +28,10 @@ public:
     virtual ~MessageBox() = default;
     virtual void show(MessageBoxRequest request, Answer answer) = 0;
 
-    // The installed back end; the desktop's until one is installed.
+    // The installed box; installing none brings back the default, which shows nothing.
     static MessageBox& instance();
     static void install(std::unique_ptr<MessageBox> messageBox);
 };
-
-// SDL_ShowMessageBox, run on a thread of its own.
-std::unique_ptr<MessageBox> makeDesktopMessageBox();
 
 // Records every box and answers each, on the next loop pass, with `nextAnswer`.
 class FakeMessageBox final : public MessageBox {

@@ -1,12 +1,15 @@
 #include "rt/UrlOpener.h"
 
-#include <SDL2/SDL_error.h>
-#include <SDL2/SDL_misc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <thread>
 
 #include "Installed.h"
+#include "rt/MainLoop.h"
 #include "rt/Trace.h"
 
 namespace rt {
@@ -31,12 +34,33 @@ std::string printable(std::string_view url) {
     return shown;
 }
 
+extern "C" char** environ;
+
+void failOnNextPass(UrlOpener::Failed failed) {
+    if (failed) MainLoop::instance().post(std::move(failed));
+}
+
 class DesktopUrlOpener final : public UrlOpener {
 public:
-    bool open(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) == 0) return true;
-        trace("[UrlOpener] cannot open " + url + ": " + SDL_GetError());
-        return false;
+    bool open(const std::string& url, Failed failed) override {
+        std::string program = "xdg-open";
+        std::string address = url;
+        char* argv[] = {program.data(), address.data(), nullptr};
+        pid_t child = 0;
+        if (int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+            trace("[UrlOpener] cannot start xdg-open for " + printable(url) + ": " + std::strerror(error));
+            return false;
+        }
+        // xdg-open may wait for the program it starts: its status is awaited on a thread of its own.
+        std::thread([child, failed = std::move(failed), shown = printable(url)]() mutable {
+            int status = 0;
+            if (waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0) return;
+            MainLoop::instance().post([failed = std::move(failed), shown = std::move(shown)] {
+                trace("[UrlOpener] xdg-open could not open " + shown);
+                if (failed) failed();
+            });
+        }).detach();
+        return true;
     }
 };
 
@@ -46,7 +70,13 @@ UrlOpener& UrlOpener::instance() { return installed.get(); }
 
 void UrlOpener::install(std::unique_ptr<UrlOpener> opener) { installed.install(std::move(opener)); }
 
-bool openUrl(std::string_view url) {
+bool FakeUrlOpener::open(const std::string& url, Failed failed) {
+    opened.push_back(url);
+    if (failsLater) failOnNextPass(std::move(failed));
+    return !refuses;
+}
+
+bool openUrl(std::string_view url, UrlOpener::Failed failed) {
     const char* refusal = url.size() > kMaxUrlLength ? "too long"
                           : hasControlCharacter(url) ? "control character"
                           : !hasAllowedScheme(url)   ? "not http, https or mailto"
@@ -55,7 +85,7 @@ bool openUrl(std::string_view url) {
         trace("[UrlOpener] refused (" + std::string(refusal) + "): " + printable(url));
         return false;
     }
-    return UrlOpener::instance().open(std::string(url));
+    return UrlOpener::instance().open(std::string(url), std::move(failed));
 }
 
 std::unique_ptr<UrlOpener> makeDesktopUrlOpener() { return std::make_unique<DesktopUrlOpener>(); }

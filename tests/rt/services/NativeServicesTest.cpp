@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <thread>
 
 #include "rt/MainLoop.h"
@@ -44,20 +49,16 @@ TEST(MessageBoxService, TheFakeAnswersOnTheNextPass) {
     EXPECT_EQ(answers, (std::vector<int>{2, -1}));
     ASSERT_EQ(fake.shown.size(), 2u);
     EXPECT_EQ(fake.shown[0].buttons[2], "Yes");
-    rt::MessageBox::install(rt::makeDesktopMessageBox());
+    rt::MessageBox::install(nullptr);
 }
 
-TEST(MessageBoxService, TheDesktopBoxAnswersMinusOneWhereNoBoxCanBeShown) {
+TEST(MessageBoxService, WithoutAnInstalledBoxEveryRequestAnswersMinusOneOnTheNextPass) {
     rt::MainLoop::instance().reset();
-    ::unsetenv("DISPLAY");
-    ::unsetenv("WAYLAND_DISPLAY");
+    rt::MessageBox::install(nullptr);
     int answer = 0;
-    rt::makeDesktopMessageBox()->show({"Title", "Message", {"OK"}}, [&](int button) { answer = button; });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (answer == 0 && std::chrono::steady_clock::now() < deadline) {
-        rt::MainLoop::instance().runPass();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    rt::MessageBox::instance().show({"Title", "Message", {"OK"}}, [&](int button) { answer = button; });
+    EXPECT_EQ(answer, 0);
+    rt::MainLoop::instance().runPass();
     EXPECT_EQ(answer, -1);
 }
 
@@ -112,3 +113,51 @@ TEST(UrlOpenerService, OpensOnlyWebAndMailAddresses) {
     EXPECT_FALSE(trace.contains("\n"));
     rt::UrlOpener::install(rt::makeDesktopUrlOpener());
 }
+
+namespace {
+
+// The desktop opener with a PATH that holds only `folder`, put back afterwards.
+class DesktopOpener : public testing::Test {
+protected:
+    void SetUp() override {
+        rt::MainLoop::instance().reset();
+        path_ = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ::setenv("PATH", folder_.c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("PATH", path_.c_str(), 1);
+        std::filesystem::remove_all(folder_);
+    }
+    // An xdg-open in the folder that ends with that status.
+    void Install(int status) {
+        std::filesystem::create_directories(folder_);
+        const auto program = folder_ / "xdg-open";
+        std::ofstream(program) << "#!/bin/sh\nexit " << status << "\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    }
+
+    const std::filesystem::path folder_ = std::filesystem::temp_directory_path() / ("opener-" + std::to_string(::getpid()));
+    std::string path_;
+};
+
+TEST_F(DesktopOpener, ReportsAMissingOrFailingXdgOpen) {
+    struct Case {
+        std::optional<int> status;  // none: no xdg-open at all
+        bool taken, failed;
+    };
+    const Case cases[] = {{std::nullopt, false, false}, {0, true, false}, {3, true, true}};
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(folder_);
+        if (c.status) Install(*c.status);
+        rt::TraceCapture trace;
+        bool failed = false;
+        EXPECT_EQ(rt::makeDesktopUrlOpener()->open("https://example.org/", [&] { failed = true; }), c.taken);
+        for (int pass = 0; c.taken && pass < 300 && !failed; ++pass) {
+            rt::MainLoop::instance().runPass();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(failed, c.failed) << (c.status ? *c.status : -1);
+    }
+}
+
+}  // namespace

@@ -47,12 +47,6 @@ std::string queryValue(const std::string& url, const std::string& key) {
     return percentDecode(match[1]);
 }
 
-// An opener that takes nothing, as a desktop without a browser.
-class RefusingOpener final : public rt::UrlOpener {
-public:
-    bool open(const std::string&) override { return false; }
-};
-
 class OShareTest : public EngineTest {
 protected:
     OShareTest() {
@@ -69,7 +63,7 @@ protected:
         ONativeAlert::reset();
         rt::System::reset();
         rt::UrlOpener::install(rt::makeDesktopUrlOpener());
-        rt::MessageBox::install(rt::makeDesktopMessageBox());
+        rt::MessageBox::install(nullptr);
         rt::NetworkInterfaces::install(rt::makeDesktopNetworkInterfaces());
     }
 
@@ -188,8 +182,38 @@ TEST_F(OShareTest, AnOfflinePostShowsTheNoConnectionAlertInTheSystemsLanguage) {
     EXPECT_TRUE(opener_->opened.empty());
 }
 
-TEST_F(OShareTest, ARefusedTweetReleasesTheLockAndShowsTheNoTwitterAlert) {
-    rt::UrlOpener::install(std::make_unique<RefusingOpener>());
+TEST_F(OShareTest, AnAddressTheDesktopCannotOpenEndsTheLockAndShowsTheSharesAlert) {
+    struct Case {
+        const char* share;
+        const char* title;
+    };
+    const Case cases[] = {{"mail", "Could not find a mail program."},
+                          {"tweet", "Could not find Twitter application."},
+                          {"post", "Failed to connect to the Internet."}};
+    for (bool later : {false, true}) {
+        opener_->refuses = !later;
+        opener_->failsLater = later;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.share) + (later ? ", failing later" : ", refused"));
+            rt::TraceCapture trace;
+            const std::string share = c.share;
+            if (share == "mail") OShare::shareByEmail("s", "b");
+            if (share == "tweet") OShare::shareByTwitter("text");
+            if (share == "post") OShare::shareByFacebook("123", Post());
+            if (later) {
+                EXPECT_TRUE(box_->shown.empty()) << "nothing before the opening program has failed";
+            }
+            EXPECT_EQ(AlertTitle(), c.title);
+            EXPECT_EQ(OGlobal::IsLock(), share == "mail") << "the mail lock ends on its own time";
+            rt::MainLoop::instance().runPass();  // the box's answer
+            RunFor(1000);
+            box_->shown.clear();
+        }
+    }
+}
+
+TEST_F(OShareTest, TheNoTwitterAlertFollowsTheSystemsLanguage) {
+    opener_->refuses = true;
     for (auto [language, title] : {std::pair{"ru", "Не удалось найти приложение Twitter."},
                                    {"de", "Could not find Twitter application."}}) {
         rt::System::setLanguage(language);

@@ -11,8 +11,6 @@
 #include "game/engine/game/GameStateFixture.h"
 #include "rt/Clock.h"
 #include "rt/Event.h"
-#include "rt/Keyboard.h"
-#include "rt/KeyboardEvent.h"
 #include "rt/MainLoop.h"
 #include "rt/MessageBox.h"
 #include "rt/TimerQueue.h"
@@ -46,7 +44,7 @@ protected:
         OGlobal::Unlock();
         rt::MainLoop::instance().reset();
         rt::TimerQueue::instance().reset();
-        rt::MessageBox::install(rt::makeDesktopMessageBox());
+        rt::MessageBox::install(nullptr);
         rt::UrlOpener::install(rt::makeDesktopUrlOpener());
         rt::System::setLanguage("");
         rt::setClock(std::make_shared<rt::RealClock>());
@@ -139,16 +137,14 @@ TEST_F(SupportSystemTest, RatingAnswersOnTheReturnToTheProgramOrAfterTheFallback
     }
 }
 
-TEST_F(SupportSystemTest, BackWhileTheBoxWaitsAnswersLaterAndKeepsTheProgram) {
+TEST_F(SupportSystemTest, TheBoxAnswersLaterForTheBackKey) {
     game->SetCustomData(OSupportSystem::RATE_STATUS, 2);
-    messageBox->nextAnswer = 0;  // the box's own answer comes too late to count
+    messageBox->nextAnswer = 2;  // what the box answers for Back
     OSupportSystem::showRateDialog();
-    clock->advance(500);
-    rt::TimerQueue::instance().runDue();  // the box is up, its answer not yet in
-    rt::KeyboardEvent back(rt::KeyboardEvent::KEY_DOWN, rt::Keyboard::BACK);
-    OGlobal::prStage()->dispatchEvent(back);
-    EXPECT_TRUE(back.isDefaultPrevented());
-    runPasses(2);
+    after(500);
+    ASSERT_EQ(messageBox->shown.size(), 1u);
+    EXPECT_EQ(messageBox->shown[0].backButton, 2);
+    runPasses(1);
     EXPECT_EQ(OSupportSystem::rateStatus(), 0);
     EXPECT_EQ(countdown(), 5);
 }

@@ -32,6 +32,7 @@ public:
         contentDisplayed(placement);
         contentDismissed(placement, reason);
     }
+    void fail(const std::string& placement) { contentFailed(placement); }
 
 protected:
     void sendOpening() override { ++openings; }

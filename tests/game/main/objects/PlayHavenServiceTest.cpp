@@ -3,6 +3,8 @@
 // repeating the game's opening report when the application comes back.
 #include "main/objects/PlayHavenService.h"
 
+#include "UI.h"
+
 #include "../../engine/EngineTest.h"
 #include "FakeContentPlacementNetwork.h"
 #include "rt/TimerQueue.h"
@@ -100,6 +102,21 @@ TEST_F(PlayHavenServiceTest, OnlyAMoreGamesPlacementLeftForTheBackgroundOpensThe
         network.showAndDismiss(c.placement, c.reason);
         EXPECT_EQ(trace.contains("more games"), c.ownWindow) << c.placement << " " << int(c.reason);
     }
+}
+
+TEST_F(PlayHavenServiceTest, AFailedMoreGamesPlacementOpensTheOwnWindowAndTakesBackTheLeavingMark) {
+    EXPECT_TRUE(service.showPlacement(PlayHavenService::MORE_GAMES_PLAISMENT));
+    for (const char* placement : {"upsell", "more_games"}) {
+        UI::moreGamesClicked = true;
+        rt::TraceCapture trace;
+        network.fail(placement);
+        const bool moreGames = std::string_view(placement) == "more_games";
+        EXPECT_EQ(trace.contains("more games"), moreGames) << placement;
+        EXPECT_EQ(UI::moreGamesClicked, !moreGames) << placement;
+    }
+    UI::moreGamesClicked = false;
+    network.supported = false;
+    EXPECT_FALSE(PlayHavenService().showPlacement(PlayHavenService::MORE_GAMES_PLAISMENT));
 }
 
 TEST_F(PlayHavenServiceTest, TheOpeningIsReportedAgainOnReturnUnlessADismissalOrReportIsRecent) {

@@ -22,7 +22,7 @@ protected:
     ~NativeAlertTest() override {
         ONativeAlert::reset();
         rt::System::reset();
-        rt::MessageBox::install(rt::makeDesktopMessageBox());
+        rt::MessageBox::install(nullptr);
     }
 
     void useOs(const char* name) {
