@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ShellScenario.h"
+#include "main/windows/OWNativeAlert.h"
 #include "rt/Clock.h"
 #include "rt/Keyboard.h"
 #include "support/FaultyFileStorage.h"
@@ -117,11 +118,16 @@ TEST_F(ShellScenario, ASaveThatCanNeitherBeReadNorMovedIsLeftAloneAndThePlayerTo
     host_->runFrames(30);
     FaultyFileStorage::reset();
     EXPECT_EQ(current(), UI::miEnterNameFirst) << "the game plays on";
-    ASSERT_EQ(messageBox_->shown.size(), 1u);
-    EXPECT_EQ(messageBox_->shown[0].title, "Progress is not saved");
+    auto box = OWNativeAlert::Current();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->prRequest().title, "Progress is not saved");
+    box->OnPress(nullptr, box->iButtons.at(0));
+    host_->runFrames(30);
+    EXPECT_FALSE(OWNativeAlert::Current());
     UI::iGAME->prPlayerName("ANNA");
     UI::iGAME->TellWhenNotSaving();
-    EXPECT_EQ(messageBox_->shown.size(), 1u);
+    host_->runFrames(2);
+    EXPECT_FALSE(OWNativeAlert::Current()) << "the player is told once";
     EXPECT_EQ(contentOf(saveFile()), damaged);
     EXPECT_FALSE(std::filesystem::exists(storageDir() / "Brackenfold_Zorbinth.bad"));
 }
