@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Partner.h"
+#include "GL.h"
 #include "UI.h"
 #include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
 #include "engine/core/OGlobal.h"
@@ -215,6 +216,7 @@ void OWGame::EnterLevelComplete() {
     UploadRecord();
     iITimer = now();
     AddInfo(Message(UI::OWGameCL));
+    if (iInfo) GL::PlateBehind(*iInfo);
     UI::iGAME->NextLevel();
     ListenOnStage(true);
     OSound::PlaySound(UI::OSBubbleBang03);
@@ -228,6 +230,7 @@ void OWGame::EnterLevelNotComplete() {
     if (iGame->Score() > 0) UploadRecord();
     iITimer = now();
     AddInfo(Message(UI::OWGameNCL));
+    if (iInfo) GL::PlateBehind(*iInfo);
     UI::iGAME->NextLevel();
     ListenOnStage(true);
     OSound::PlaySound(UI::OSBubbleBang04);
