@@ -2,17 +2,17 @@
 // out from what lies directly behind it by at least 3:1, the contrast ratio that WCAG asks of large
 // text (relative luminance of sRGB colours, (lighter + 0.05) / (darker + 0.05)).
 //
-// Each screen is built three times from its tables, as the snapshot tests build it, with the "GEL"
-// look wrapped in a probe: once as a player sees it, once with every text drawn transparent (what lies
-// behind the captions), and once with every text drawn as an opaque mark of its own colour where its
-// glyphs are solid, glows and shadows left out (which pixels are the glyphs of which caption). For
-// each caption the measure takes the median luminance of what lies behind its glyphs and the quartile
-// of its glyphs' luminance nearest to that median: three quarters of the glyph pixels stand out from
-// the background at least as much as the figure reported. Captions are the texts drawn through the
-// look (headers, buttons, lists, sliders, counters); the name field's live text is not among them.
+// Each screen is built three times, as the snapshot tests build it, with the "GEL" look wrapped in a
+// probe: once as a player sees it; once with every text replaced by what lies behind its glyphs
+// (nothing, or the dim plate its look lays beneath it); and once with every text drawn as an opaque
+// mark of its own colour where its glyphs are solid, glows and shadows left out, which tells the
+// pixels of each caption's glyphs. For each caption the measure takes the median luminance of what
+// lies behind its glyphs and the quartile of its glyphs' luminance nearest to that median: three
+// quarters of the glyph pixels stand out from the background at least as much as the figure. Captions
+// are the texts drawn through the look (headers, buttons, lists, sliders, counters); the name field's
+// live text is not among them.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,6 +27,9 @@
 #include "engine/display/effects/OEffects.h"
 #include "engine/interface/elements/OCounter.h"
 #include "engine/interface/elements/OListBox.h"
+#include "main/objects/digits_panel/OGDigitsPanel.h"
+#include "main/objects/olevels/OEmbedsLevels.h"
+#include "main/windows/OWInstruction.h"
 #include "rt/BitmapData.h"
 #include "rt/Graphics.h"
 #include "rt/Shape.h"
@@ -55,25 +58,21 @@ struct CaptionProbe : OEffect {
         const bool text = maker == ODisplay::SpriteText() || maker == ODisplay::SpriteTextInRect() ||
                           maker == ODisplay::SpriteTextAlign();
         if (!text || drawing == Drawing::Seen || !art || !art->iBM) return art;
-        const std::uint32_t mark = NextMark();
-        if (drawing == Drawing::Marked) captions[mark] = spec[4].toString();
-        const std::uint32_t plate = std::uint32_t(std::lround(look_->iPlate() * 255)) << 24;
+        const bool behind = drawing == Drawing::Behind;
+        // Behind: the plate is black at its opacity all over the canvas. Marked: a new opaque colour,
+        // the multiplier scattering neighbouring counts far apart.
+        const std::uint32_t fill = behind ? std::uint32_t(std::lround(look_->iPlate() * 255)) << 24
+                                          : 0xFF000000u | (++count_ * 2654435761u & 0xFFFFFFu);
+        if (!behind) captions[fill] = spec[4].toString();
         rt::PixelView pixels = art->iBM->pixels();
         for (int row = 0; row < pixels.height; ++row) {
             for (int column = 0; column < pixels.width; ++column) {
                 std::uint32_t& pixel = pixels.at(column, row);
-                if (drawing == Drawing::Behind) pixel = plate;
-                else pixel = pixel >> 24 >= SOLID_ALPHA ? mark : 0;
+                pixel = behind || pixel >> 24 >= SOLID_ALPHA ? fill : 0;
             }
         }
         art->iBM->markChanged();
         return art;
-    }
-
-    // Opaque colours far apart from each other, one for each text drawn.
-    std::uint32_t NextMark() {
-        ++count_;
-        return 0xFF000000u | ((count_ * 2654435761u) & 0xFFFFFFu);
     }
 
     Drawing drawing = Drawing::Seen;
@@ -109,18 +108,19 @@ struct Frame {
 struct Stage {
     int width, height;
 };
-const Stage STAGES[] = {{1280, 800}, {800, 480}};
+// The desktop window at its default size, and the smallest that the options offer.
+const Stage STAGES[] = {{1280, 800}, {640, 480}};
 
 // A language and a stage size; each test measures every screen in it.
 struct Case {
     ShippedLanguage language;
     Stage stage;
 };
-void PrintTo(const Case& c, std::ostream* out) { *out << c.language.id << " " << c.stage.width << "x" << c.stage.height; }
-std::string CaseName(const testing::TestParamInfo<Case>& info) {
-    return std::string(info.param.language.id) + "_" + std::to_string(info.param.stage.width) + "x" +
-           std::to_string(info.param.stage.height);
+std::string Describe(const Case& c) {
+    return std::string(c.language.id) + "_" + std::to_string(c.stage.width) + "x" + std::to_string(c.stage.height);
 }
+void PrintTo(const Case& c, std::ostream* out) { *out << Describe(c); }
+std::string CaseName(const testing::TestParamInfo<Case>& info) { return Describe(info.param); }
 std::vector<Case> Cases() {
     std::vector<Case> cases;
     for (const Stage& stage : STAGES) {
@@ -148,6 +148,44 @@ public:
         UILayoutFixture::TearDown();
     }
 
+    // Helpers of the screens; what they show goes when the stage closes.
+    static void Reveal(const std::shared_ptr<rt::DisplayObject>& element) {
+        OIObject::SetDisplayVisible(*element, true);
+    }
+    static void RevealAll(const std::shared_ptr<AnyOwner>& owner) {
+        for (int i = 0; i < owner->numChildren(); ++i) Reveal(owner->getChildAt(i));
+    }
+    static void Count(const std::shared_ptr<rt::DisplayObject>& counter, int value) {
+        auto typed = std::dynamic_pointer_cast<OCounter>(counter);
+        ASSERT_NE(typed, nullptr);
+        typed->prAnimationEnabled(false);
+        typed->prValue(value);
+    }
+    // A white area the size of the play field, the brightest picture a message can stand over.
+    void WhiteField() {
+        auto shape = std::make_shared<rt::Shape>();
+        const double side = 600 * OGlobal::Scale();
+        shape->graphics().beginFill(0xFFFFFF);
+        shape->graphics().drawRect(0, 0, side, side);
+        layer->addChild(shape);
+    }
+    // A window of the program itself.
+    void Open(std::shared_ptr<OIObject> window) {
+        layer->addChild(window);
+        windows_.push_back(std::move(window));
+    }
+    // A message of the play screen placed over the field as the play screen places it, on its plate
+    // when it stands over the picture.
+    void Message(const rt::Value& table, bool plated = false) {
+        auto message = Show(table, false);
+        RevealAll(message);
+        message->Pos(0, 300 - message->prHeight() / 2);
+        if (plated) GL::PlateBehind(*std::dynamic_pointer_cast<rt::DisplayObjectContainer>(message->getChildAt(0)));
+    }
+
+protected:
+    // The screen built on a fresh stage and drawn; the frame as a player sees it is also written as
+    // contrast-<language>-<stage width>-<screen>.png into the artefacts folder.
     Frame Draw(const Screen& screen, Drawing drawing, const std::string& name) {
         probe_->drawing = drawing;
         OGlobal::ClearLocalCache();
@@ -156,17 +194,19 @@ public:
         host->runFrames(20);
         const rt::PixelView pixels = host->frame().pixels();
         Frame frame{pixels.width, pixels.height, {}};
-        for (int y = 0; y < pixels.height; ++y) frame.pixels.insert(frame.pixels.end(), pixels.row(y), pixels.row(y) + pixels.width);
+        for (int y = 0; y < pixels.height; ++y)
+            frame.pixels.insert(frame.pixels.end(), pixels.row(y), pixels.row(y) + pixels.width);
         if (drawing == Drawing::Seen) {
             std::filesystem::create_directories(ZORBINTH_ARTEFACTS_DIR);
             host->writeSnapshot(ZORBINTH_ARTEFACTS_DIR "/contrast-" + std::string(GetParam().language.id) + "-" +
                                 std::to_string(frame.width) + "-" + name + ".png");
         }
+        for (auto& window : windows_) window->Free();
+        windows_.clear();
         CloseStage();
         return frame;
     }
 
-protected:
     // Measures every caption of the screen; each one below the least contrast is a failure.
     void Measure(const std::string& name, const Screen& screen) {
         probe_->captions.clear();
@@ -204,39 +244,10 @@ protected:
         EXPECT_GT(measured, 0) << name << " shows no caption";
     }
 
-public:
-    static void Reveal(const std::shared_ptr<rt::DisplayObject>& element) {
-        OIObject::SetDisplayVisible(*element, true);
-    }
-    static void RevealAll(const std::shared_ptr<AnyOwner>& owner) {
-        for (int i = 0; i < owner->numChildren(); ++i) Reveal(owner->getChildAt(i));
-    }
-    static void Count(const std::shared_ptr<rt::DisplayObject>& counter, int value) {
-        auto typed = std::dynamic_pointer_cast<OCounter>(counter);
-        ASSERT_NE(typed, nullptr);
-        typed->prAnimationEnabled(false);
-        typed->prValue(value);
-    }
-    // A white area the size of the play field, the brightest picture a message can stand over.
-    void WhiteField() {
-        auto shape = std::make_shared<rt::Shape>();
-        const double side = 600 * OGlobal::Scale();
-        shape->graphics().beginFill(0xFFFFFF);
-        shape->graphics().drawRect(0, 0, side, side);
-        layer->addChild(shape);
-    }
-    // A message of the play screen placed over the field as the play screen places it, on its plate
-    // when it stands over the picture.
-    void Message(const rt::Value& table, bool plated = false) {
-        auto message = Show(table, false);
-        RevealAll(message);
-        message->Pos(0, 300 - message->prHeight() / 2);
-        if (plated) GL::PlateBehind(*std::dynamic_pointer_cast<rt::DisplayObjectContainer>(message->getChildAt(0)));
-    }
-
 private:
     std::shared_ptr<OEffectGelSimple> real_;
     std::shared_ptr<CaptionProbe> probe_;
+    std::vector<std::shared_ptr<OIObject>> windows_;
 };
 
 using Screens = std::vector<std::pair<std::string, CaptionContrast::Screen>>;
@@ -278,7 +289,16 @@ Screens AllScreens() {
              F::Count(game->Field("iScoreCounter"), 12345);
              F::Count(game->Field("iLevelCounter"), 7);
              F::Count(game->Field("iScoreCounterO"), 9870);
-             f.Show(UI::OWInfoPConnect)->Pos(600, 280);
+             f.Show(UI::OWInfoPConnect)->Pos(600, 100);
+             auto panel = std::make_shared<OGDigitsPanel>(OEmbedsLevels::LEVELS()[0][2]);
+             panel->Pos(603, 310);
+             f.layer->addChild(panel);
+         }},
+        {"info-panel-texts",
+         [](F& f) {
+             f.Show(UI::OWInfoPUserNotFound)->Pos(600, 0);
+             f.Show(UI::OWInfoP)->Pos(600, 250);
+             f.Show(UI::OWInfoPPlayer)->Pos(600, 350);
          }},
         // The clock with its red background, as a miss shows it.
         {"clock-after-a-miss",
@@ -326,6 +346,7 @@ Screens AllScreens() {
              results->PosCenter();
          }},
     };
+    screens.emplace_back("instructions-window", [](F& f) { f.Open(New<OWInstruction>()); });
     for (const char* dialog : {"OWChoosePlayer", "OWEnterName", "OWLanguageParam", "OWInGameMenuParamBig",
                                "OWCloseApp", "OWCommingSoon", "OWDeletePlayerConfirm", "OWDeleteScoresConfirm",
                                "OWExitApplicationConfirm", "OWInstructions"}) {
