@@ -25,6 +25,7 @@
 #include "engine/display/OSprite.h"
 #include "engine/display/effects/OEffectGelSimple.h"
 #include "engine/display/effects/OEffects.h"
+#include "engine/interface/OBackground.h"
 #include "engine/interface/elements/OCounter.h"
 #include "engine/interface/elements/OListBox.h"
 #include "main/objects/digits_panel/OGDigitsPanel.h"
@@ -184,12 +185,13 @@ public:
     }
 
 protected:
-    // The screen built on a fresh stage and drawn; the frame as a player sees it is also written as
+    // The screen built on a fresh stage over the program's tiled background and drawn; the frame as a player sees it is also written as
     // contrast-<language>-<stage width>-<screen>.png into the artefacts folder.
     Frame Draw(const Screen& screen, Drawing drawing, const std::string& name) {
         probe_->drawing = drawing;
         OGlobal::ClearLocalCache();
         OpenStage(GetParam().stage.width, GetParam().stage.height);
+        layer->addChild(std::make_shared<OBackground>(std::vector<rt::Value>{UI::OBG02}));
         screen(*this);
         host->runFrames(20);
         const rt::PixelView pixels = host->frame().pixels();
