@@ -82,8 +82,9 @@ bool GL::Register() {
     for (const ColourPreset& colour : COLOURS) OEffects::RegisterColor(GEL, colour.name, colourRecord(colour));
     for (const FilterPreset& filter : FILTERS) {
         OEffects::RegisterFilter(GEL, filter.name, filterRecord(filter));
-        const std::string_view name = filter.name, size = name.substr(name.find(' ') + 1);
+        const std::string_view name = filter.name;
         if (!name.starts_with(TEXT_LOOK)) continue;
+        const std::string_view size = name.substr(name.find(' ') + 1);
         rt::Value caption = filterRecord(filter), plate = filterRecord(filter);
         caption.asObject().set("iShade", CAPTION_SHADE);
         plate.asObject().set("iPlate", PLATE_OPACITY);

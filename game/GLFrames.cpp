@@ -3,8 +3,8 @@
 
 #include "GL.h"
 #include "GLRows.h"
-#include "engine/display/ODisplay.h"
 #include "engine/core/OGlobal.h"
+#include "engine/display/ODisplay.h"
 #include "engine/display/OSprite.h"
 #include "rt/DisplayObjectContainer.h"
 #include "rt/Shape.h"

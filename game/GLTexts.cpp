@@ -96,6 +96,8 @@ std::string GL::TextFilter(double size, int low, int high, std::string_view look
 
 rt::Value GL::Font() { return UI::Art("OFont"); }
 
+namespace {
+
 // The header's maker in one family of text filters.
 rt::Value HeaderMaker(const char* look) {
     return gl::Maker([look](const rt::Value& row) {
@@ -105,6 +107,8 @@ rt::Value HeaderMaker(const char* look) {
                           gl::Snap(row[5]), gl::Snap(row[6])});
     });
 }
+
+}  // namespace
 
 const rt::Value& GL::Header() {
     static const rt::Value maker = HeaderMaker(TEXT_LOOK);

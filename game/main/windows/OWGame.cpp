@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "Partner.h"
 #include "GL.h"
+#include "Partner.h"
 #include "UI.h"
 #include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
 #include "engine/core/OGlobal.h"

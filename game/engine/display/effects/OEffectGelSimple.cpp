@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "rt/BitmapData.h"
+#include "rt/Shape.h"
 #include "rt/filters/ColorMatrixFilter.h"
 #include "rt/filters/DropShadowFilter.h"
 #include "rt/filters/FilterChain.h"
 #include "rt/filters/GlowFilter.h"
-#include "rt/Shape.h"
 
 namespace {
 
@@ -71,8 +70,9 @@ std::shared_ptr<const rt::BitmapFilter> tint(std::uint32_t rgb) {
         rt::ColorMatrixFilter::Matrix{0, 0, 0, 0, red, 0, 0, 0, 0, green, 0, 0, 0, 0, blue, 0, 0, 0, 1, 0});
 }
 
-// A premultiplied pixel laid over another.
+// A premultiplied pixel laid over another; over nothing, the pixel itself.
 std::uint32_t over(std::uint32_t top, std::uint32_t below) {
+    if (below == 0) return top;
     const std::uint32_t keep = 255 - (top >> 24);
     std::uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8) {
@@ -83,18 +83,14 @@ std::uint32_t over(std::uint32_t top, std::uint32_t below) {
 }
 
 // Lays the image over the bitmap with its corner at (dx, dy); what falls outside is cut.
-void drawInto(rt::PixelView image, rt::BitmapData& target, int dx, int dy, bool onPlate) {
+void drawInto(rt::PixelView image, rt::BitmapData& target, int dx, int dy) {
     rt::PixelView pixels = target.pixels();
     int left = std::max(0, dx), right = std::min(pixels.width, dx + image.width);
     int top = std::max(0, dy), bottom = std::min(pixels.height, dy + image.height);
-    for (int y = top; y < bottom && left < right; ++y) {
+    for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = pixels.row(y);
-        const std::uint32_t* source = image.row(y - dy) + (left - dx);
-        if (!onPlate) {
-            std::memcpy(row + left, source, std::size_t(right - left) * 4);
-            continue;
-        }
-        for (int x = left; x < right; ++x) row[x] = over(source[x - left], row[x]);
+        const std::uint32_t* source = image.row(y - dy) - dx;
+        for (int x = left; x < right; ++x) row[x] = over(source[x], row[x]);
     }
     target.markChanged();
 }
@@ -145,6 +141,6 @@ std::shared_ptr<OBM> OEffectGelSimple::Apply(const rt::Value& spec, double scale
     auto canvas =
         std::make_shared<rt::BitmapData>(base->iBM->width() + 2 * border, base->iBM->height() + 2 * border, true, 0);
     if (plate_ > 0) drawPlate(*canvas, plate_, border);
-    drawInto(image.view(), *canvas, border - image.margin.left, border - image.margin.top, plate_ > 0);
+    drawInto(image.view(), *canvas, border - image.margin.left, border - image.margin.top);
     return std::make_shared<OBM>(canvas, base->iX - border, base->iY - border, base->iWidth, base->iHeight);
 }

@@ -23,8 +23,8 @@ class GlowFilter;
 // shadow angle in degrees; optional iShade, a factor of the art's and the shadow's brightness (a
 // darker tone of the same hue, 1 when absent), and iPlate, the opacity of a black plate with rounded
 // corners that fills the canvas beneath the art (none when absent), so that the art reads over any
-// picture. Padding, shadow distance and the outer glow's blur scale with
-// OGlobal::Scale() x strength; the padding is rounded up to whole pixels.
+// picture. Padding, shadow distance and the outer glow's blur scale with OGlobal::Scale() x
+// strength; the padding is rounded up to whole pixels.
 //
 // An unregistered filter name, or a colour text without commas that is neither registered nor a
 // number, leaves the look as it was. Before any look is set, Apply draws the black silhouette.
