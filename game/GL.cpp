@@ -1,6 +1,8 @@
 #include "GL.h"
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/display/effects/OEffectGelSimple.h"
 #include "engine/display/effects/OEffects.h"
@@ -54,6 +56,9 @@ constexpr FilterPreset FILTERS[] = {
     {"border ns", {8, 60, 0, 6, 6, 4, 2, 0.25, 0.2, 3, 240, 3, 4, 150, 2}},
 };
 
+// A caption's tone as a share of its colour's brightness.
+constexpr double CAPTION_SHADE = 0.45;
+
 rt::Value colourRecord(const ColourPreset& preset) {
     return rt::Value::object({{"iCH", preset.iCH},
                               {"iCS", preset.iCS},
@@ -75,7 +80,17 @@ bool GL::Register() {
     // The effect first: presets given for an effect that is not registered are ignored.
     OEffects::RegisterEffect(GEL, std::make_shared<OEffectGelSimple>());
     for (const ColourPreset& colour : COLOURS) OEffects::RegisterColor(GEL, colour.name, colourRecord(colour));
-    for (const FilterPreset& filter : FILTERS) OEffects::RegisterFilter(GEL, filter.name, filterRecord(filter));
+    for (const FilterPreset& filter : FILTERS) {
+        OEffects::RegisterFilter(GEL, filter.name, filterRecord(filter));
+        const std::string_view name = filter.name;
+        if (!name.starts_with(TEXT_LOOK)) continue;
+        const std::string_view size = name.substr(name.find(' ') + 1);
+        rt::Value caption = filterRecord(filter), plate = filterRecord(filter);
+        caption.asObject().set("iShade", CAPTION_SHADE);
+        plate.asObject().set("iPlate", PLATE_OPACITY);
+        OEffects::RegisterFilter(GEL, std::string(CAPTION_LOOK) + " " + std::string(size), std::move(caption));
+        OEffects::RegisterFilter(GEL, std::string(PLATE_LOOK) + " " + std::string(size), std::move(plate));
+    }
     return true;
 }
 

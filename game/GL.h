@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "rt/Value.h"
 
 namespace rt {
 class Bitmap;
 class DisplayObject;
+class DisplayObjectContainer;
 }  // namespace rt
 
 // The skin: the element makers that layout rows name in their first cell, all drawn through the
@@ -25,7 +27,8 @@ struct GL {
     // Registers a new OEffectGelSimple as "GEL", then its thirteen colours ("red", "red1", "yellow",
     // "yellow1", "green", "green1", "aqua", "aqua1", "blue", "blue1", "magenta", "magenta1", "white")
     // and fifteen filter presets ("bpanel", "text 18", "text 20" to "text 90" in steps of 10, "spanel",
-    // "border", "bpanel ns", "spanel ns", "border ns"); returns true. The " ns" presets throw no shadow.
+    // "border", "bpanel ns", "spanel ns", "border ns"), each "text" preset also in the "caption" and
+    // "plate" families (TextFilter); returns true. The " ns" presets throw no shadow.
     static bool Register();
     // The result of Register, run on the first call.
     static bool iRegistered();
@@ -33,6 +36,8 @@ struct GL {
     // Texts, in gel at strength 1. A text cell that holds a number shows its decimal text.
     // w, h, colour, text, x, y: one line of size h centred in w x h; filter of h at most "text 90".
     static const rt::Value& Header();
+    // The same on a dim plate as far as its art's padding reaches: a one-line message over the picture.
+    static const rt::Value& PlateHeader();
     // size, colour, text, x, y: the text's top-left at (x, y); filter at most "text 90".
     static const rt::Value& Text();
     // w, h, size, colour, text, hAlign, vAlign, x, y: aligned in w x h (codes of ODisplay); spacing and
@@ -47,6 +52,13 @@ struct GL {
     // w, h, colours, text, animator set, x, y: ColorText of size h, the whole text centred in w; filter
     // from "text 30" to "text 90".
     static const rt::Value& ColorHeader();
+
+    // The opacity of the dim plates behind messages over the picture.
+    static constexpr double PLATE_OPACITY = 0.7;
+    // Lays one dim black plate with rounded corners behind all that the group shows, as far as its
+    // art's padding reaches; the content keeps its place. A message of several lines over the picture
+    // then reads on any part of it.
+    static void PlateBehind(rt::DisplayObjectContainer& group);
 
     // Frames: a rounded ring with a fill inside, both at strength 1.
     // w, h, ring colour, fill colour, x, y: corner 64, border 8.
@@ -127,9 +139,15 @@ struct GL {
 
     // The letter spacing of a text of that size: round(1 + size / 70), halves up.
     static double TextSpacing(double size);
-    // The text filter of a text of that size: "text " and round(size / 10) x 10 (halves up) kept
-    // within low and high.
-    static std::string TextFilter(double size, int low, int high);
+    // The families of text filters, each from 20 to 90: "text", the plain look; "caption", the text in
+    // a darker tone of its colour's hue, which reads on a face of that colour; "plate", the text on a
+    // dim plate, which reads over any picture.
+    static constexpr const char* TEXT_LOOK = "text";
+    static constexpr const char* CAPTION_LOOK = "caption";
+    static constexpr const char* PLATE_LOOK = "plate";
+    // The text filter of a text of that size: the family, a space and round(size / 10) x 10 (halves
+    // up) kept within low and high.
+    static std::string TextFilter(double size, int low, int high, std::string_view look = TEXT_LOOK);
     // The skin's font art, the registry's OFont.
     static rt::Value Font();
 };

@@ -50,7 +50,7 @@ rt::Value FramedFace(const rt::Value& row) {
     return gl::GroupedRow({{ODisplay::OBitmapRoundFrameText(), row[1], row[2], TEXT_BUTTON_CORNER, TEXT_BUTTON_BORDER},
                            {gl::GEL, colour, gl::RING_FILTER, 1, colour, gl::FILL_FILTER, 1},
                            {GL::Font(), size, GL::TextSpacing(size), row[6].toString()},
-                           {gl::GEL, colour, GL::TextFilter(size, gl::NO_LOW, gl::NO_HIGH), 1, 0, 0}});
+                           {gl::GEL, colour, GL::TextFilter(size, gl::NO_LOW, gl::NO_HIGH, GL::CAPTION_LOOK), 1, 0, 0}});
 }
 
 rt::Value FramelessFace(const rt::Value& row) {

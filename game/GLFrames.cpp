@@ -3,8 +3,11 @@
 
 #include "GL.h"
 #include "GLRows.h"
+#include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "engine/display/OSprite.h"
+#include "rt/DisplayObjectContainer.h"
+#include "rt/Shape.h"
 #include "rt/Sprite.h"
 
 namespace {
@@ -17,6 +20,8 @@ constexpr double ACTIVE_CORNER = 20, ACTIVE_BORDER = 3;
 constexpr double RING_CORNER = 24, RING_WIDTH = 6, THIN_RING_WIDTH = 4;
 constexpr double SQUARE_RING_WIDTH = 5;
 constexpr double SQUARE_RING_STRENGTH = 0.5;
+// The plate's corner, in design units.
+constexpr double PLATE_CORNER = 16;
 
 std::shared_ptr<rt::DisplayObject> RoundFrame(const rt::Value& w, const rt::Value& h, double corner, double border,
                                               const rt::Value& ring, const rt::Value& fill, double x, double y) {
@@ -92,4 +97,14 @@ const rt::Value& GL::SmallRectBorder() {
                           gl::Snap(row[4]), gl::Snap(row[5])});
     });
     return maker;
+}
+
+void GL::PlateBehind(rt::DisplayObjectContainer& group) {
+    const rt::Rectangle own = group.getBounds(nullptr);
+    if (own.width <= 0 || own.height <= 0) return;
+    const double corner = PLATE_CORNER * OGlobal::Scale();
+    auto plate = std::make_shared<rt::Shape>();
+    plate->graphics().beginFill(0x000000, PLATE_OPACITY);
+    plate->graphics().drawRoundRect(own.x, own.y, own.width, own.height, 2 * corner, 2 * corner);
+    group.addChildAt(plate, 0);
 }

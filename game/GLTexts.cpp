@@ -89,20 +89,34 @@ std::shared_ptr<rt::DisplayObject> AlignedText(const rt::Value& row, const rt::V
 
 double GL::TextSpacing(double size) { return RoundHalfUp(1 + size / 70); }
 
-std::string GL::TextFilter(double size, int low, int high) {
+std::string GL::TextFilter(double size, int low, int high, std::string_view look) {
     int rounded = static_cast<int>(RoundHalfUp(size / 10)) * 10;
-    return "text " + std::to_string(std::clamp(rounded, low, high));
+    return std::string(look) + " " + std::to_string(std::clamp(rounded, low, high));
 }
 
 rt::Value GL::Font() { return UI::Art("OFont"); }
 
-const rt::Value& GL::Header() {
-    static const rt::Value maker = gl::Maker([](const rt::Value& row) {
+namespace {
+
+// The header's maker in one family of text filters.
+rt::Value HeaderMaker(const char* look) {
+    return gl::Maker([look](const rt::Value& row) {
         double h = Number(row, 2);
-        return gl::Build({ODisplay::OBitmapTextInRect(), Font(), h, TextSpacing(h), row[4].toString(), gl::GEL, row[3],
-                          TextFilter(h, gl::NO_LOW, TEXT_FILTER_HIGH), 1, row[1], h, gl::Snap(row[5]),
-                          gl::Snap(row[6])});
+        return gl::Build({ODisplay::OBitmapTextInRect(), GL::Font(), h, GL::TextSpacing(h), row[4].toString(),
+                          gl::GEL, row[3], GL::TextFilter(h, gl::NO_LOW, TEXT_FILTER_HIGH, look), 1, row[1], h,
+                          gl::Snap(row[5]), gl::Snap(row[6])});
     });
+}
+
+}  // namespace
+
+const rt::Value& GL::Header() {
+    static const rt::Value maker = HeaderMaker(TEXT_LOOK);
+    return maker;
+}
+
+const rt::Value& GL::PlateHeader() {
+    static const rt::Value maker = HeaderMaker(PLATE_LOOK);
     return maker;
 }
 

@@ -30,6 +30,10 @@ rt::Value Header(double w, double h, rt::Value colour, rt::Value text, double x,
     return Row({GL::Header(), w, h, colour, text, x, y}, bind);
 }
 
+rt::Value PlateHeader(double w, double h, rt::Value colour, rt::Value text, double x, double y, Bind bind) {
+    return Row({GL::PlateHeader(), w, h, colour, text, x, y}, bind);
+}
+
 rt::Value TextAlign(double w, double h, double size, rt::Value colour, rt::Value text, int hAlign, int vAlign,
                     double x, double y, Bind bind) {
     return Row({GL::TextAlign(), w, h, size, colour, text, hAlign, vAlign, x, y}, bind);

@@ -26,6 +26,8 @@ rt::Value List(std::initializer_list<rt::Value> items);
 
 // Texts and titles.
 rt::Value Header(double w, double h, rt::Value colour, rt::Value text, double x, double y, Bind bind = {});
+// A header on a dim plate, for a message over the picture.
+rt::Value PlateHeader(double w, double h, rt::Value colour, rt::Value text, double x, double y, Bind bind = {});
 rt::Value TextAlign(double w, double h, double size, rt::Value colour, rt::Value text, int hAlign, int vAlign,
                     double x, double y, Bind bind = {});
 rt::Value ColorText(double size, rt::Value colours, rt::Value text, rt::Value animators, double x, double y,

@@ -54,19 +54,22 @@ void BuildFindCounters(Tables& tables) {
                                 Header(20, 20, "240", "/", 132, 0, {.name = "iTotalNumber"})}));
 }
 
+// The clock's background after a miss: hue 330 deep enough for the red digits to read on it.
+constexpr const char* MISS_FILL = "330,0.4,0.4";
+
 void BuildTimer(Tables& tables) {
     const rt::Value& digit = tables["OWGameTimeF"];
     auto at = [](const char* name) { return Bind{.name = name, .visible = false}; };
     tables.Put(
         "OGTimer",
         List({MySmallBorder(COLUMN_W, 40, "red", 0, 0, at("iTimeBorder")),
-              SmallFrame(COLUMN_W, 40, "red", "330", 0, 0, at("iTimeFon")),
+              SmallFrame(COLUMN_W, 40, "red", MISS_FILL, 0, 0, at("iTimeFon")),
               GelArt(UI::OFreeze, 0.25, "blue", "spanel", 0.15, 6, 4, at("iFreeze")),
               Placed(digit, 40, 5, at("iMinuteCounter1")), Placed(digit, 67, 5, at("iMinuteCounter2")),
               Header(16, 30, "red", ":", 94, 3, at("iTimeDel")), Placed(digit, 110, 5, at("iSecondCounter1")),
               Placed(digit, 137, 5, at("iSecondCounter2"))}));
     tables.Put("OGInfo",
-               List({Header(248, 50, "red",
+               List({PlateHeader(248, 50, "red",
                             Text("strTimeDecrease").toString() + std::to_string(OGGame::iDecreaseTime), 0, 0,
                             {.visible = false})}));
 }

@@ -2,6 +2,7 @@
 // places itself, and the square ring's hole.
 #include <vector>
 
+#include "GLRows.h"
 #include "GLTest.h"
 #include "engine/display/OBitmap.h"
 #include "engine/display/OSprite.h"
@@ -85,5 +86,25 @@ TEST_F(SkinFrames, TheSquareRingIsAHalfStrengthRingWithAHoleDrawnAnewEachTime) {
     EXPECT_GT(alphaAt(2, 30), 200u) << "the ring";
     EXPECT_EQ(alphaAt(50, 30), 0u) << "the hole";
 }
+
+// A message of two lines gets one plate behind both, so the lines' paddings never darken twice where
+// they meet, and nothing of the message moves.
+TEST_F(SkinFrames, APlateLiesBehindAllThatAGroupShowsAndMovesNothing) {
+    auto group = std::make_shared<OSprite>();
+    for (double y : {0.0, 40.0}) group->addChild(gl::Build({GL::Header(), 300, 50, "yellow", "Level", 0, y}));
+    const rt::Rectangle before = group->getBounds(nullptr);
+    const double firstY = group->getChildAt(0)->y();
+    GL::PlateBehind(*group);
+    ASSERT_EQ(group->numChildren(), 3);
+    EXPECT_DOUBLE_EQ(group->getChildAt(1)->y(), firstY);
+    const rt::Rectangle plate = group->getChildAt(0)->getBounds(group.get());
+    EXPECT_EQ(plate, before);
+    EXPECT_EQ(group->getBounds(nullptr), before);
+
+    auto empty = std::make_shared<OSprite>();
+    GL::PlateBehind(*empty);
+    EXPECT_EQ(empty->numChildren(), 0) << "nothing to lay a plate behind";
+}
+
 
 }  // namespace

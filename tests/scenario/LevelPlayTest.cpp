@@ -12,6 +12,7 @@
 #include "main/windows/OWInfoPanel.h"
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWResults.h"
+#include "rt/Shape.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ TEST_F(LevelPlay, AnOfflineLevelFoundToTheEndIsScoredUploadedAndCounted) {
     EXPECT_EQ(Tmp("Bonus"), 0);
     EXPECT_EQ(Tmp("Result"), Tmp("Score") + Tmp("TimeBonus"));
     EXPECT_EQ(UI::iGAME->prLevel(), 1);
+    EXPECT_TRUE(std::dynamic_pointer_cast<rt::Shape>(game()->iInfo->getChildAt(0))) << "a plate over the picture";
     RunMs(500);
     Snapshot("ingame-level-complete");
 
@@ -96,6 +98,7 @@ TEST_F(LevelEnd, ALevelLostOnTheClockCountsItsFindsOnlyAndUploadsOnlyWithThem) {
         EXPECT_EQ(Tmp("Bonus"), 0);
         EXPECT_EQ(Tmp("Result"), 100 * finds);
         EXPECT_EQ(UI::iGAME->prLevel(), 46);
+        EXPECT_TRUE(std::dynamic_pointer_cast<rt::Shape>(game()->iInfo->getChildAt(0))) << "a plate over the picture";
         // The level's result stands: the field takes no more taps, and a press on the Menu button is
         // only the press that moves on to the results.
         EXPECT_FALSE(game()->iGame->Field()->mouseEnabled());

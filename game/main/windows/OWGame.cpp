@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "GL.h"
 #include "Partner.h"
 #include "UI.h"
 #include "com/quillmoor/extension/Networkinfo/AirNetworkInfo.h"
@@ -233,6 +234,7 @@ void OWGame::EnterLevelComplete() {
     UploadRecord();
     iITimer = now();
     AddInfo(Message(UI::OWGameCL));
+    if (iInfo) GL::PlateBehind(*iInfo);
     UI::iGAME->NextLevel();
     ListenOnStage(true);
     OSound::PlaySound(UI::OSBubbleBang03);
@@ -246,6 +248,7 @@ void OWGame::EnterLevelNotComplete() {
     if (iGame->Score() > 0) UploadRecord();
     iITimer = now();
     AddInfo(Message(UI::OWGameNCL));
+    if (iInfo) GL::PlateBehind(*iInfo);
     UI::iGAME->NextLevel();
     ListenOnStage(true);
     OSound::PlaySound(UI::OSBubbleBang04);

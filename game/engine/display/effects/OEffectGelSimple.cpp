@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
 #include "rt/BitmapData.h"
+#include "rt/Shape.h"
 #include "rt/filters/ColorMatrixFilter.h"
 #include "rt/filters/DropShadowFilter.h"
 #include "rt/filters/FilterChain.h"
@@ -57,6 +57,12 @@ Colour recordColour(const rt::Value& record) {
             record["iSB"].toNumber()};
 }
 
+// A field that most presets leave out, or the value that stands for its absence.
+double optionalField(const rt::Value& preset, const char* name, double absent) {
+    const double value = preset[name].toNumber();
+    return std::isfinite(value) ? value : absent;
+}
+
 // Every pixel takes the colour and keeps its alpha.
 std::shared_ptr<const rt::BitmapFilter> tint(std::uint32_t rgb) {
     double red = rgb >> 16 & 0xFF, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
@@ -64,15 +70,37 @@ std::shared_ptr<const rt::BitmapFilter> tint(std::uint32_t rgb) {
         rt::ColorMatrixFilter::Matrix{0, 0, 0, 0, red, 0, 0, 0, 0, green, 0, 0, 0, 0, blue, 0, 0, 0, 1, 0});
 }
 
-// Copies the image into the bitmap with its corner at (dx, dy); what falls outside is cut.
-void copyInto(rt::PixelView image, rt::BitmapData& target, int dx, int dy) {
+// A premultiplied pixel laid over another; over nothing, the pixel itself.
+std::uint32_t over(std::uint32_t top, std::uint32_t below) {
+    if (below == 0) return top;
+    const std::uint32_t keep = 255 - (top >> 24);
+    std::uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t channel = (top >> shift & 0xFF) + ((below >> shift & 0xFF) * keep + 127) / 255;
+        out |= std::min<std::uint32_t>(channel, 255) << shift;
+    }
+    return out;
+}
+
+// Lays the image over the bitmap with its corner at (dx, dy); what falls outside is cut.
+void drawInto(rt::PixelView image, rt::BitmapData& target, int dx, int dy) {
     rt::PixelView pixels = target.pixels();
     int left = std::max(0, dx), right = std::min(pixels.width, dx + image.width);
     int top = std::max(0, dy), bottom = std::min(pixels.height, dy + image.height);
-    for (int y = top; y < bottom && left < right; ++y) {
-        std::memcpy(pixels.row(y) + left, image.row(y - dy) + (left - dx), std::size_t(right - left) * 4);
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = pixels.row(y);
+        const std::uint32_t* source = image.row(y - dy) - dx;
+        for (int x = left; x < right; ++x) row[x] = over(source[x], row[x]);
     }
     target.markChanged();
+}
+
+// A black rounded plate of that opacity over the whole bitmap, its corners rounded by `corner` pixels.
+void drawPlate(rt::BitmapData& target, double opacity, double corner) {
+    rt::Shape plate;
+    plate.graphics().beginFill(0x000000, opacity);
+    plate.graphics().drawRoundRect(0, 0, target.width(), target.height(), 2 * corner, 2 * corner);
+    target.draw(plate);
 }
 
 }  // namespace
@@ -88,14 +116,16 @@ void OEffectGelSimple::Init(std::string_view colour, std::string_view filter, do
     }
     if (!look) return;
     double k = OGlobal::Scale() * strength;
+    const double brightness = look->brightness * optionalField(*preset, "iShade", 1);
     shadow_ = std::make_shared<rt::DropShadowFilter>(
         (*preset)["iF0SD"].toNumber() * k, (*preset)["iAngle"].toNumber(),
-        ODisplay::HSBToRGB(look->hue, look->saturation, look->brightness * 0.5), 0.5, 2, 2, 1, 2);
+        ODisplay::HSBToRGB(look->hue, look->saturation, brightness * 0.5), 0.5, 2, 2, 1, 2);
     innerGlow_ = std::make_shared<rt::GlowFilter>(
         ODisplay::HSBToRGB(look->hue, look->glowSaturation, look->glowBrightness * 0.5), 0.7, 0.8, 0.8, 2, 3, true);
     outerGlow_ = std::make_shared<rt::GlowFilter>(
         ODisplay::HSBToRGB(look->hue, look->glowSaturation, look->glowBrightness), 0.7, 4 * k, 4 * k, 2, 3);
-    color_ = ODisplay::HSBToRGB(look->hue, look->saturation, look->brightness);
+    color_ = ODisplay::HSBToRGB(look->hue, look->saturation, brightness);
+    plate_ = optionalField(*preset, "iPlate", 0);
     // Whole pixels; the tolerance keeps products such as 8 x 1.5 from rounding up past their value.
     border_ = std::ceil((*preset)["iBorder"].toNumber() * k - 1e-9);
 }
@@ -110,6 +140,7 @@ std::shared_ptr<OBM> OEffectGelSimple::Apply(const rt::Value& spec, double scale
     int border = static_cast<int>(border_);
     auto canvas =
         std::make_shared<rt::BitmapData>(base->iBM->width() + 2 * border, base->iBM->height() + 2 * border, true, 0);
-    copyInto(image.view(), *canvas, border - image.margin.left, border - image.margin.top);
+    if (plate_ > 0) drawPlate(*canvas, plate_, border);
+    drawInto(image.view(), *canvas, border - image.margin.left, border - image.margin.top);
     return std::make_shared<OBM>(canvas, base->iX - border, base->iY - border, base->iWidth, base->iHeight);
 }

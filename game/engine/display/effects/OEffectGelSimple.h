@@ -20,8 +20,11 @@ class GlowFilter;
 // (glows likewise). Colour records: iCH hue, iCS saturation and iCB brightness of the art (the shadow
 // at half that brightness), iSS saturation of the glows, iSB brightness of the outer glow (the inner
 // glow at half). Filter records: iBorder padding and iF0SD shadow distance in design units, iAngle
-// shadow angle in degrees. Padding, shadow distance and the outer glow's blur scale with
-// OGlobal::Scale() x strength; the padding is rounded up to whole pixels.
+// shadow angle in degrees; optional iShade, a factor of the art's and the shadow's brightness (a
+// darker tone of the same hue, 1 when absent), and iPlate, the opacity of a black plate with rounded
+// corners that fills the canvas beneath the art (none when absent), so that the art reads over any
+// picture. Padding, shadow distance and the outer glow's blur scale with OGlobal::Scale() x
+// strength; the padding is rounded up to whole pixels.
 //
 // An unregistered filter name, or a colour text without commas that is neither registered nor a
 // number, leaves the look as it was. Before any look is set, Apply draws the black silhouette.
@@ -36,6 +39,7 @@ public:
     const std::shared_ptr<const rt::GlowFilter>& iF1G1() const { return outerGlow_; }
     std::uint32_t iColor() const { return color_; }
     double iBorder() const { return border_; }
+    double iPlate() const { return plate_; }
 
 private:
     std::shared_ptr<const rt::DropShadowFilter> shadow_;
@@ -43,4 +47,5 @@ private:
     std::shared_ptr<const rt::GlowFilter> outerGlow_;
     std::uint32_t color_ = 0;
     double border_ = 0;
+    double plate_ = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "../DisplayTest.h"
 #include "engine/display/OBitmap.h"
+#include "engine/display/ODisplay.h"
 #include "engine/display/effects/OEffectGelSimple.h"
 #include "engine/display/effects/OEffects.h"
 #include "rt/filters/DropShadowFilter.h"
@@ -91,9 +92,13 @@ TEST_F(OEffectGelSimpleTest, NoShadowPresetsDrawNoShadow) {
         for (int away = 1; away <= 4; ++away) {
             std::uint32_t above = bitmap.getPixel32(centre, top - away),
                           below = bitmap.getPixel32(centre, bottom + away);
-            if (shadowless) EXPECT_EQ(above, below) << away << " pixels away";
+            if (shadowless) {
+                EXPECT_EQ(above, below) << away << " pixels away";
+            }
         }
-        if (!shadowless) EXPECT_NE(bitmap.getPixel32(centre, top - 2), bitmap.getPixel32(centre, bottom + 2));
+        if (!shadowless) {
+            EXPECT_NE(bitmap.getPixel32(centre, top - 2), bitmap.getPixel32(centre, bottom + 2));
+        }
     }
 }
 
@@ -138,6 +143,36 @@ TEST_F(OEffectGelSimpleTest, TheSkinRegistersThirteenColoursAndFifteenFilters) {
         EXPECT_EQ(Gel().iBorder(), p.padding) << p.filter;
         EXPECT_EQ(Gel().iF0S()->distance(), p.distance) << p.filter;
         EXPECT_EQ(Gel().iF0S()->angle(), p.angle) << p.filter;
+    }
+}
+
+// Each text preset comes in two more families: "caption", the art and its shadow in a darker tone of
+// the same hue, and "plate", the art over a dim black plate that fills its padded canvas.
+TEST_F(OEffectGelSimpleTest, CaptionAndPlatePresetsShadeTheArtOrLayItOnAPlate) {
+    ASSERT_TRUE(GL::iRegistered());
+    const struct {
+        const char* filter;
+        std::uint32_t art, shadow;
+        double plate;
+    } cases[] = {
+        {"text 50", ODisplay::HSBToRGB(0, 0.5, 0.99), ODisplay::HSBToRGB(0, 0.5, 0.495), 0},
+        {"caption 50", ODisplay::HSBToRGB(0, 0.5, 0.99 * 0.45), ODisplay::HSBToRGB(0, 0.5, 0.99 * 0.225), 0},
+        {"plate 50", ODisplay::HSBToRGB(0, 0.5, 0.99), ODisplay::HSBToRGB(0, 0.5, 0.495), 0.7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.filter);
+        OGlobal::ClearLocalCache();
+        auto obm = OEffects::Make(GelRow(RectSpec(20, 20), "red", c.filter));
+        EXPECT_EQ(Gel().iColor(), c.art);
+        EXPECT_EQ(Gel().iF0S()->color(), c.shadow);
+        EXPECT_EQ(Gel().iF1G1()->color(), 0x990F0Fu) << "the glows keep their tone";
+        EXPECT_EQ(Gel().iBorder(), 12) << "the padding of the size";
+        EXPECT_EQ(Gel().iPlate(), c.plate);
+        const rt::BitmapData& bitmap = *obm->iBM;
+        const int middle = bitmap.height() / 2, inside = -static_cast<int>(obm->iX) + 10;
+        EXPECT_EQ(bitmap.getPixel32(inside, middle), 0xFF000000u | c.art) << "the art lies over the plate";
+        EXPECT_NEAR(Alpha(bitmap, 1, middle), c.plate * 255, 3) << "the plate reaches the canvas's edge";
+        EXPECT_EQ(Alpha(bitmap, 0, 0), 0u) << "its corners are rounded";
     }
 }
 
