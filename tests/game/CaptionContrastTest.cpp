@@ -292,7 +292,7 @@ Screens AllScreens() {
              F::Count(game->Field("iLevelCounter"), 7);
              F::Count(game->Field("iScoreCounterO"), 9870);
              f.Show(UI::OWInfoPConnect)->Pos(600, 100);
-             auto panel = std::make_shared<OGDigitsPanel>(OEmbedsLevels::LEVELS()[0][2]);
+             auto panel = std::make_shared<OGDigitsPanel>(OEmbedsLevels::LEVELS()[0][2], OGDigitsPanel::RemovalEffect::Off);
              panel->Pos(603, 310);
              f.layer->addChild(panel);
          }},
