@@ -7,6 +7,7 @@
 #include "Preloader.h"
 #include "rt/ArtRegistry.h"
 #include "rt/Files.h"
+#include "rt/MessageBox.h"
 #include "rt/Fonts.h"
 #include "rt/SdlHost.h"
 #include "rt/Stage.h"
@@ -49,5 +50,9 @@ int main(int argc, char** argv) {
     rt::Fonts::registerDirectory(application / "fonts");
     rt::ArtRegistry::instance().setArtDirectory(application / "art");
     rt::SdlHost host(options);
-    return host.run(startGame);
+    const int status = host.run(startGame);
+    // The game's message box holds display objects of the stage: it goes while the host still stands,
+    // not among the statics after it.
+    rt::MessageBox::install(nullptr);
+    return status;
 }
