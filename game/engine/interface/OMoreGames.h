@@ -51,6 +51,9 @@ public:
     static constexpr double DOT_SPACING = 45;
     static constexpr std::int64_t PAGE_TURN_MS = 700;
     static constexpr const char* APP_ICON = "icons/256.png";
+    // Decoded pixels the window holds (its icons, banner and application icon): 64 icons of 512 x 512,
+    // or four pictures of the largest size the ad service may send. The icons past it stay empty.
+    static constexpr std::size_t kMaxHeldPictureBytes = 64u << 20;
 
     using CloseRequest = std::function<void()>;
 
@@ -81,9 +84,11 @@ private:
     void BuildClose();
     void BuildStrip();
     void BuildBanner();
+    void LoadNextIcon();
+    // Loads the picture into the holder at that size; `settled` hears whether it arrived or failed.
     void LoadPicture(const std::shared_ptr<rt::PictureLoader>& loader, const std::string& address,
                      const std::shared_ptr<rt::DisplayObjectContainer>& holder, double width, double height,
-                     const std::string& errorLine, std::function<void()> arrived);
+                     const std::string& errorLine, std::function<void(bool arrived)> settled);
     void startMagic();
     void Flatten();
 
@@ -125,6 +130,7 @@ private:
     int iPages = 0;
     int iCurrentPage = 0;
     std::size_t iconsLoaded = 0;
+    std::size_t heldPictureBytes = 0;
     bool flattened = false;
     double iStripHeight = 0;
 

@@ -1,5 +1,6 @@
 #include "rt/PictureLoader.h"
 
+#include "picture/PictureWorker.h"
 #include "rt/Files.h"
 #include "rt/MainLoop.h"
 #include "rt/Trace.h"
@@ -23,10 +24,10 @@ void PictureLoader::load(std::string_view address) {
     errorText_.clear();
     std::string where(address);
     if (!isWebAddress(where)) {
-        deliverLater(number, [this, where] {
+        deliverLater(number, [where, limits = limits_] {
             auto file = files::parseAddress(where);
             if (!file) return Outcome(where + ": not an address of a file");
-            return fromBytes(where, files::readBytes(file->first, file->second, limits_.maxBytes), "cannot be read");
+            return fromBytes(where, files::readBytes(file->first, file->second, limits.maxBytes), "cannot be read", limits);
         });
         return;
     }
@@ -35,27 +36,38 @@ void PictureLoader::load(std::string_view address) {
         return;
     }
     std::weak_ptr<EventDispatcher> self = weak_from_this();
-    httpFetch(where, [self, number, where](std::optional<Bytes> body) {
-        MainLoop::instance().post([self, number, where, body = std::move(body)] {
-            if (auto alive = self.lock()) {
-                auto& loader = static_cast<PictureLoader&>(*alive);
-                loader.deliver(number, loader.fromBytes(where, body, "the download failed"));
-            }
+    httpFetch(where, [self, number, where, limits = limits_](std::optional<Bytes> body) {
+        deliverFromWorker(self, number, [where, limits, body = std::move(body)] {
+            return fromBytes(where, body, "the download failed", limits);
         });
     });
 }
 
 void PictureLoader::deliverLater(std::uint64_t loadNumber, std::function<Outcome()> work) {
-    std::weak_ptr<EventDispatcher> self = weak_from_this();
-    MainLoop::instance().post([self, loadNumber, work = std::move(work)] {
-        if (auto alive = self.lock()) static_cast<PictureLoader&>(*alive).deliver(loadNumber, work());
+    deliverFromWorker(weak_from_this(), loadNumber, std::move(work));
+}
+
+// The work runs on the picture worker unless the loader is gone by then; its outcome comes back on the
+// main loop.
+void PictureLoader::deliverFromWorker(std::weak_ptr<EventDispatcher> self, std::uint64_t loadNumber,
+                                      std::function<Outcome()> work) {
+    PictureWorker::instance().run([self = std::move(self), loadNumber, work = std::move(work)] {
+        if (self.expired()) return;
+        MainLoop::instance().post([self, loadNumber, outcome = work()] {
+            if (auto alive = self.lock()) static_cast<PictureLoader&>(*alive).deliver(loadNumber, outcome);
+        });
     });
 }
 
+// Runs on the picture worker; outside data never throws past it (a failed allocation is a failure).
 PictureLoader::Outcome PictureLoader::fromBytes(const std::string& address, const std::optional<Bytes>& bytes,
-                                                const std::string& error) const {
+                                                const std::string& error, const PictureLimits& limits) {
     if (!bytes) return address + ": " + error;
-    if (auto picture = decodePicture(*bytes, address, limits_)) return picture;
+    try {
+        if (auto picture = decodePicture(*bytes, address, limits)) return picture;
+    } catch (const std::bad_alloc&) {
+        return address + ": too large to decode";
+    }
     return address + ": not a picture that can be shown";
 }
 

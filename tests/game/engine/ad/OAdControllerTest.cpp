@@ -13,6 +13,7 @@
 #include "rt/Random.h"
 #include "rt/System.h"
 #include "rt/Trace.h"
+#include "rt/picture/PictureSamples.h"
 #include "support/AdServer.h"
 #include "support/TempRoots.h"
 
@@ -21,6 +22,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kGameId = 42;
+
+// The picture the server sends for an id: a PNG as wide as the id's number (up to 97 pixels).
+std::string served(const std::string& id) {
+    const rt::Bytes png = rt::samples::redPng(std::stoi(id) % 97 + 1, 2);
+    return {png.begin(), png.end()};
+}
 
 class AdListService : public TempRoots {
 protected:
@@ -49,7 +56,7 @@ protected:
     void serve(const std::vector<TestAdGame>& games, const std::string& lastUpdated = "1700000000001") {
         server.setList(adListXml(games, lastUpdated));
         for (const auto& game : games) {
-            for (const auto& p : game.pictures) server.putPicture(p.id, "served " + p.id);
+            for (const auto& p : game.pictures) server.putPicture(p.id, served(p.id));
         }
     }
 
@@ -108,7 +115,7 @@ TEST_F(AdListService, FirstStartReadsTheBuiltInListThenTheCacheHoldsExactlyTheRe
     EXPECT_TRUE(trace.contains("[AD] Load list:  app:/ad/5/list.xml"));
     EXPECT_TRUE(trace.contains("[AD] Cache updated"));
     EXPECT_EQ(filesIn(cache()), (std::set<std::string>{"list.xml", "21.jpg", "22.jpg", "31.jpg", "32.jpg"}));
-    EXPECT_EQ(contentOf(cache() / "31.jpg"), "served 31");
+    EXPECT_EQ(contentOf(cache() / "31.jpg"), served("31"));
     EXPECT_TRUE(filesIn(fresh()).empty());
     EXPECT_EQ(service().readFolder().address(), "app-storage:/ad/cache");
 
@@ -149,7 +156,7 @@ TEST_F(AdListService, PresentPicturesMarkedNoUpdateAreKeptWithoutBeingFetched) {
     EXPECT_EQ(server.pictureRequests(), (std::vector<std::string>{"12"}));
     EXPECT_EQ(filesIn(cache()), (std::set<std::string>{"list.xml", "11.jpg", "12.jpg"}));
     EXPECT_EQ(contentOf(cache() / "11.jpg"), "built-in 11");
-    EXPECT_EQ(contentOf(cache() / "12.jpg"), "served 12");
+    EXPECT_EQ(contentOf(cache() / "12.jpg"), served("12"));
 }
 
 TEST_F(AdListService, AnUpdateThatFetchesNothingStillRemovesWhatTheNewListDoesNotName) {
@@ -259,8 +266,8 @@ TEST_F(AdListService, HostileRepliesWriteNothingOutsideTheAdFolders) {
         OAdController::reset();
         shipBuiltIn({adGame("1")});
         server.setList(c.reply);
-        server.putPicture("21", "served 21");
-        server.putPicture("22", "served 22");
+        server.putPicture("21", served("21"));
+        server.putPicture("22", served("22"));
         start();
 
         for (const auto& file : storageFiles()) EXPECT_TRUE(file.starts_with("ad/cache/")) << file;
