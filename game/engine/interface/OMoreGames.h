@@ -72,6 +72,7 @@ public:
     const rt::Value& bannerGame() const { return screenGame; }
     bool panelShown() const;
     bool stripFlattened() const { return flattened; }
+    std::size_t iconsArrived() const { return iconsLoaded; }
     // The strip's container (its x moves with the pages) and the page dots' row.
     const std::shared_ptr<rt::Sprite>& strip() const { return iStrip; }
     const std::shared_ptr<rt::Sprite>& pageDots() const { return iPageDots; }
