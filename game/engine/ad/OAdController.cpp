@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // The one instance lives to the end of the process (its timer and loaders with it), so it is never
 // destroyed after the runtime they belong to; reset() frees it for tests.
 OAdController*& theInstance() {
@@ -250,22 +249,24 @@ void OAdController::fromTempDirToMain() {
     copyNextFile();
 }
 
-// One copy a main-loop pass; whatever stands in the copy's place and is no file goes first.
+// One copy a main-loop pass, and the fetched file it came from removed; whatever stands in the copy's
+// place and is no file goes first.
 void OAdController::copyNextFile() {
     if (pendingCopies.empty()) return finishSwap();
-    const auto [from, name] = std::move(pendingCopies.back());
+    auto [from, name] = std::move(pendingCopies.back());
     pendingCopies.pop_back();
     if (!cacheFolder.fileSize(name)) cacheFolder.removeEntry(name);
     if (!rt::files::copy(from.root, from.file(name), cacheFolder.file(name), PICTURE_LIMITS.maxBytes)) {
         traceFileError(from.address(name));
     }
+    if (from == newDir && !newDir.removeEntry(name)) traceFileError(newDir.address(name));
     rt::MainLoop::instance().post([this, token = std::weak_ptr<int>(alive)] {
         if (token.lock()) copyNextFile();
     });
 }
 
 void OAdController::finishSwap() {
-    for (const auto& name : filesIn(newDir)) {
+    for (const auto& name : filesIn(newDir)) {  // what could not be copied
         if (!newDir.removeEntry(name)) traceFileError(newDir.address(name));
     }
     if (!rt::files::makeDirectories(newDir.path)) traceFileError(newDir.address());

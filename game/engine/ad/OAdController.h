@@ -53,8 +53,9 @@ public:
     // Pictures from the ad service: an icon or a banner needs far less; the sides bound the pixels a
     // reader decodes (16 MiB at most) before it sees them.
     static constexpr rt::PictureLimits PICTURE_LIMITS{.maxBytes = 4u << 20, .maxSide = 2048, .maxPixels = 2048 * 2048};
-    // The list and pictures of one update on disk: room for every game of a full list with an icon
-    // and a banner of ordinary size. The cache and a running update's "new/" each stay within it.
+    // The list and pictures one update keeps on disk: room for every game of a full list with an icon
+    // and a banner of ordinary size. The cache holds at most this after a swap, "new/" at most this
+    // during an update; while the swap copies, the cache also still holds the old list's files.
     static constexpr std::uintmax_t MAX_CACHE_BYTES = 32u << 20;
 
     // Makes and starts the one instance; later calls do nothing. A platform id of 0 takes the
@@ -120,7 +121,7 @@ private:
     std::uintmax_t updateBytes = 0;  // what the running update keeps on disk so far
     std::vector<std::pair<AdFolder, std::string>> pendingCopies;  // the swap's copies not yet made
     std::size_t fetchedFiles = 0;
-    std::shared_ptr<int> alive = std::make_shared<int>();  // lets the swap's passes outlive a reset
+    std::shared_ptr<int> alive = std::make_shared<int>();  // the swap's posted passes end with the instance
     rt::Value myGameData = nullptr;
 
     rt::URLLoader listLoader;

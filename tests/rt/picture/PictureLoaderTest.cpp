@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
@@ -69,7 +70,10 @@ TEST_F(PictureLoaderTest, LoadsFromTheApplicationAndStorageDirectories) {
 
 TEST_F(PictureLoaderTest, FailuresArriveAsIoErrors) {
     TraceCapture trace;
-    for (const char* address : {"icons/missing.png", "broken.png", "../loader-storage/ad/7.png", "/etc/passwd",
+    samples::writeFile(storageDir() / "ad/sparse.png", samples::redPng(3, 4));
+    std::filesystem::resize_file(storageDir() / "ad/sparse.png", std::uintmax_t(100) << 30);  // never read whole
+    for (const char* address : {"icons/missing.png", "broken.png", "app-storage:/ad/sparse.png",
+                                "../loader-storage/ad/7.png", "/etc/passwd",
                                 "app-storage:/../x.png", "https://example.org/a.png"}) {
         auto loader = std::make_shared<PictureLoader>();
         EXPECT_EQ(loadAndRun(*loader, address), std::vector<std::string>{"ioError"}) << address;
