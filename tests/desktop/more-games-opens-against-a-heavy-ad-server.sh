@@ -12,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$artefacts"
-unshare -rn true 2>/dev/null || { echo "no network namespace for an offline run: skipped"; exit 77; }
+unshare -rn ip link set lo up 2>/dev/null || { echo "no network namespace for an offline run: skipped"; exit 77; }
 
 unshare -rn bash -c '
   set -euo pipefail

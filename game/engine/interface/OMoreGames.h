@@ -6,7 +6,8 @@
 // "Portrait" form): the landscape art (800 x 600) on a stage wider than high, else the portrait art
 // (600 x 800), fitted inside the stage at the window scale s. The background is stretched over the
 // whole stage, the close button sits at its top-right corner, and the panel shows once the first
-// strip icon has arrived (at once when there is none to wait for). The strip follows the finger; a
+// strip icon has arrived (at once when there is none to wait for). The icons load one after another,
+// decoded off the main thread, until the window holds kMaxHeldPictureBytes of decoded pictures. The strip follows the finger; a
 // move of more than iSensitivity pixels turns the page (a tween of the strip's x), anything less is
 // a tap that opens the game under the finger. The banner opens its game on a tap, too.
 //
