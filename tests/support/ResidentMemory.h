@@ -12,3 +12,11 @@ inline std::size_t residentBytes() {
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
 }
+
+// What AddressSanitizer keeps of freed memory before it reuses it (its default quarantine): a bound
+// on resident bytes allows that much more in a sanitized build.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr std::size_t kFreedMemoryKept = std::size_t(256) << 20;
+#else
+inline constexpr std::size_t kFreedMemoryKept = 0;
+#endif

@@ -310,6 +310,8 @@ void OMoreGames::LoadNextIcon() {
 void OMoreGames::LoadPicture(const std::shared_ptr<rt::PictureLoader>& loader, const std::string& address,
                              const std::shared_ptr<rt::DisplayObjectContainer>& holder, double width, double height,
                              const std::string& errorLine, std::function<void(bool arrived)> settled) {
+    // Decoded at the size it is shown, the picture holds no more pixels than the screen shows of it.
+    loader->reduceTo(static_cast<int>(std::ceil(width * iScale)), static_cast<int>(std::ceil(height * iScale)));
     std::weak_ptr<rt::DisplayObjectContainer> target = holder;
     std::weak_ptr<rt::PictureLoader> source = loader;
     loader->addEventListener(rt::Event::COMPLETE, [this, target, source, width, height, settled](rt::Event&) {

@@ -36,7 +36,14 @@ public:
     // The hook installed at start: the runtime's URL loader (rt/URLLoader.h).
     static HttpFetch defaultHttpFetch();
 
-    explicit PictureLoader(PictureLimits limits = {}) : limits_(limits) {}
+    explicit PictureLoader(PictureLimits limits = {}) { settings_.limits = limits; }
+
+    // Pictures wider or higher than this many pixels arrive scaled down to it on that side (smoothed,
+    // on the background thread), so that they hold no more pixels than they are shown with.
+    void reduceTo(int width, int height) {
+        settings_.reducedWidth = width;
+        settings_.reducedHeight = height;
+    }
 
     void load(std::string_view address);
 
@@ -50,10 +57,15 @@ private:
     static void deliverFromWorker(std::weak_ptr<EventDispatcher> self, std::uint64_t loadNumber,
                                   std::function<Outcome()> work);
     void deliver(std::uint64_t loadNumber, Outcome outcome);
+    struct Settings {
+        PictureLimits limits;
+        int reducedWidth = 0;  // 0: as decoded
+        int reducedHeight = 0;
+    };
     static Outcome fromBytes(const std::string& address, const std::optional<Bytes>& bytes, const std::string& error,
-                             const PictureLimits& limits);
+                             const Settings& settings);
 
-    PictureLimits limits_;
+    Settings settings_;
     std::shared_ptr<BitmapData> bitmapData_;
     std::string errorText_;
     std::uint64_t loadNumber_ = 0;

@@ -1,5 +1,9 @@
 #include "rt/PictureLoader.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+
 #include "picture/PictureWorker.h"
 #include "rt/Files.h"
 #include "rt/MainLoop.h"
@@ -14,6 +18,24 @@ bool isWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
+// The picture scaled down to at most width x height pixels (0: that side as it is). Cairo alone, as
+// it is safe on any thread for surfaces of its own.
+std::shared_ptr<BitmapData> reduced(std::shared_ptr<BitmapData> picture, int width, int height) {
+    const int toWidth = width > 0 ? std::min(width, picture->width()) : picture->width();
+    const int toHeight = height > 0 ? std::min(height, picture->height()) : picture->height();
+    if (toWidth == picture->width() && toHeight == picture->height()) return picture;
+    auto smaller = std::make_shared<BitmapData>(toWidth, toHeight, picture->transparent(), 0);
+    cairo_t* cr = cairo_create(smaller->surface());
+    cairo_scale(cr, double(toWidth) / picture->width(), double(toHeight) / picture->height());
+    cairo_set_source_surface(cr, picture->surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    smaller->markChanged();
+    return smaller;
+}
+
 }  // namespace
 
 void PictureLoader::setHttpFetch(HttpFetch fetch) { httpFetch = std::move(fetch); }
@@ -24,10 +46,11 @@ void PictureLoader::load(std::string_view address) {
     errorText_.clear();
     std::string where(address);
     if (!isWebAddress(where)) {
-        deliverLater(number, [where, limits = limits_] {
+        deliverLater(number, [where, settings = settings_] {
             auto file = files::parseAddress(where);
             if (!file) return Outcome(where + ": not an address of a file");
-            return fromBytes(where, files::readBytes(file->first, file->second, limits.maxBytes), "cannot be read", limits);
+            return fromBytes(where, files::readBytes(file->first, file->second, settings.limits.maxBytes), "cannot be read",
+                             settings);
         });
         return;
     }
@@ -36,9 +59,9 @@ void PictureLoader::load(std::string_view address) {
         return;
     }
     std::weak_ptr<EventDispatcher> self = weak_from_this();
-    httpFetch(where, [self, number, where, limits = limits_](std::optional<Bytes> body) {
-        deliverFromWorker(self, number, [where, limits, body = std::move(body)] {
-            return fromBytes(where, body, "the download failed", limits);
+    httpFetch(where, [self, number, where, settings = settings_](std::optional<Bytes> body) {
+        deliverFromWorker(self, number, [where, settings, body = std::move(body)] {
+            return fromBytes(where, body, "the download failed", settings);
         });
     });
 }
@@ -61,10 +84,12 @@ void PictureLoader::deliverFromWorker(std::weak_ptr<EventDispatcher> self, std::
 
 // Runs on the picture worker; outside data never throws past it (a failed allocation is a failure).
 PictureLoader::Outcome PictureLoader::fromBytes(const std::string& address, const std::optional<Bytes>& bytes,
-                                                const std::string& error, const PictureLimits& limits) {
+                                                const std::string& error, const Settings& settings) {
     if (!bytes) return address + ": " + error;
     try {
-        if (auto picture = decodePicture(*bytes, address, limits)) return picture;
+        if (auto picture = decodePicture(*bytes, address, settings.limits)) {
+            return reduced(std::move(picture), settings.reducedWidth, settings.reducedHeight);
+        }
     } catch (const std::bad_alloc&) {
         return address + ": too large to decode";
     }

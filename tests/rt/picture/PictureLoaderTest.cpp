@@ -136,6 +136,16 @@ TEST_F(PictureLoaderTest, ALoaderGoneBeforeItsResultGetsNothing) {
     EXPECT_FALSE(called);
 }
 
+TEST_F(PictureLoaderTest, APictureArrivesReducedToTheSizeAsked) {
+    auto loader = std::make_shared<PictureLoader>();
+    loader->reduceTo(6, 20);
+    EXPECT_EQ(loadAndRun(*loader, "icons/logo.png"), std::vector<std::string>{"complete"});
+    ASSERT_TRUE(loader->bitmapData());
+    EXPECT_EQ(loader->bitmapData()->width(), 6);
+    EXPECT_EQ(loader->bitmapData()->height(), 10);
+    EXPECT_EQ(loader->bitmapData()->getPixel32(3, 5), 0xFFFF0000u);
+}
+
 TEST_F(PictureLoaderTest, ALargePictureDecodesWithoutHoldingUpTheMainLoop) {
     samples::writeFile(storageDir() / "ad/large.png", samples::redPng(2048, 2048));
     auto loader = std::make_shared<PictureLoader>();

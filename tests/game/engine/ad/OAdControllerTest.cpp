@@ -410,7 +410,8 @@ TEST_F(AdListService, TheBytesOfAnUpdateStopAtTheirBound) {
     EXPECT_LE(server.pictureRequests().size(), 8u);
     EXPECT_LE(bytesUnder(storageDir() / "ad"), OAdController::MAX_CACHE_BYTES);
     EXPECT_LT(longestPass, std::chrono::milliseconds(50));
-    EXPECT_LT(extraMemory, 96u << 20);  // a picture or two in flight (and the allocator's keep), not the list
+    // A picture or two in flight (and what the allocator keeps of them), not the whole list.
+    EXPECT_LT(extraMemory, (96u << 20) + kFreedMemoryKept);
 }
 
 TEST_F(AdListService, ALongListIsCutToItsBound) {
@@ -453,7 +454,7 @@ TEST_F(AdListService, AnUnusableCachedListGivesWayToTheBuiltInOneAndTheNextSwapR
         EXPECT_TRUE(trace.contains("[AD] Load list:  app:/ad/5/list.xml"));
         EXPECT_EQ(service().getGameDataRandom()["screen"].toString(), "app:/ad/5/12.jpg");
         EXPECT_LT(longestPass, std::chrono::milliseconds(50));
-        EXPECT_LT(extraMemory, 64u << 20);
+        EXPECT_LT(extraMemory, (64u << 20) + kFreedMemoryKept);
 
         OAdController::reset();
         trace.clear();

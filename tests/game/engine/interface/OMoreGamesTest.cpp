@@ -351,16 +351,20 @@ TEST_F(MoreGamesWindow, HeavyIconsNeverHoldUpAFrameAndTheirPixelsStayBounded) {
         const rt::Bytes bytes = rt::samples::redPng(side, side);
         return std::string(bytes.begin(), bytes.end());
     };
+    std::string overTheBound = png(16);
+    overTheBound[18] = 0x7F;  // the header says 32,528 pixels wide
+
     struct Case {
         const char* what;
         int games;
         std::string icon;
         std::size_t shown;  // games on the strip
-        bool allArrive;
+        bool arrive;
     };
     const Case cases[] = {
-        {"icons at the largest allowed size", 40, png(2048), 40, false},
+        {"icons at the largest allowed size", 40, png(2048), 40, true},
         {"many ordinary icons", 200, png(256), AdGameList::kMaxGames, true},
+        {"icons over the bound", 40, overTheBound, 40, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -381,16 +385,19 @@ TEST_F(MoreGamesWindow, HeavyIconsNeverHoldUpAFrameAndTheirPixelsStayBounded) {
             const auto start = std::chrono::steady_clock::now();
             host->runFrames(1);
             longest = std::max(longest, std::chrono::steady_clock::now() - start);
-            extra = std::max(extra, residentBytes() - std::min(before, residentBytes()));
-            return window->iconsArrived() == window->stripGames().size() ||
-                   trace.contains("the other icons are not loaded");
+            const std::size_t now = residentBytes();
+            extra = std::max(extra, now - std::min(before, now));
+            const auto failed = std::ranges::count_if(trace.lines(), [](const std::string& line) {
+                return line.starts_with("[OWMoreGames] ERROR: Ошибка загрузки иконки: app:/ad/5/");
+            });
+            return window->iconsArrived() + static_cast<std::size_t>(failed) == c.shown;
         });
         ASSERT_TRUE(settled);
-        EXPECT_TRUE(window->panelShown());
         EXPECT_EQ(window->stripGames().size(), c.shown);
-        EXPECT_EQ(window->iconsArrived() == c.shown, c.allArrive) << window->iconsArrived();
+        EXPECT_EQ(window->iconsArrived(), c.arrive ? c.shown : 0);
+        EXPECT_EQ(window->panelShown(), c.arrive);
         EXPECT_LT(longest, std::chrono::milliseconds(50));
-        EXPECT_LT(extra, OMoreGames::kMaxHeldPictureBytes + (64u << 20));
+        EXPECT_LT(extra, OMoreGames::kMaxHeldPictureBytes + (64u << 20) + kFreedMemoryKept);
     }
 }
 
