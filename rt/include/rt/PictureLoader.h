@@ -53,9 +53,8 @@ public:
 private:
     using Outcome = std::variant<std::shared_ptr<BitmapData>, std::string>;  // the picture or the error
 
-    void deliverLater(std::uint64_t loadNumber, std::function<Outcome()> work);
-    static void deliverFromWorker(std::weak_ptr<EventDispatcher> self, std::uint64_t loadNumber,
-                                  std::function<Outcome()> work);
+    static void deliverLater(std::weak_ptr<EventDispatcher> self, std::uint64_t loadNumber,
+                             std::function<Outcome()> work);
     void deliver(std::uint64_t loadNumber, Outcome outcome);
     struct Settings {
         PictureLimits limits;

@@ -29,6 +29,7 @@ std::shared_ptr<BitmapData> reduced(std::shared_ptr<BitmapData> picture, int wid
     cairo_scale(cr, double(toWidth) / picture->width(), double(toHeight) / picture->height());
     cairo_set_source_surface(cr, picture->surface(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // edges as opaque as the picture
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_destroy(cr);
@@ -46,7 +47,7 @@ void PictureLoader::load(std::string_view address) {
     errorText_.clear();
     std::string where(address);
     if (!isWebAddress(where)) {
-        deliverLater(number, [where, settings = settings_] {
+        deliverLater(weak_from_this(), number, [where, settings = settings_] {
             auto file = files::parseAddress(where);
             if (!file) return Outcome(where + ": not an address of a file");
             return fromBytes(where, files::readBytes(file->first, file->second, settings.limits.maxBytes), "cannot be read",
@@ -55,25 +56,21 @@ void PictureLoader::load(std::string_view address) {
         return;
     }
     if (!httpFetch) {
-        deliverLater(number, [where] { return Outcome(where + ": no HTTP client to fetch it"); });
+        deliverLater(weak_from_this(), number, [where] { return Outcome(where + ": no HTTP client to fetch it"); });
         return;
     }
     std::weak_ptr<EventDispatcher> self = weak_from_this();
     httpFetch(where, [self, number, where, settings = settings_](std::optional<Bytes> body) {
-        deliverFromWorker(self, number, [where, settings, body = std::move(body)] {
+        deliverLater(self, number, [where, settings, body = std::move(body)] {
             return fromBytes(where, body, "the download failed", settings);
         });
     });
 }
 
-void PictureLoader::deliverLater(std::uint64_t loadNumber, std::function<Outcome()> work) {
-    deliverFromWorker(weak_from_this(), loadNumber, std::move(work));
-}
-
 // The work runs on the picture worker unless the loader is gone by then; its outcome comes back on the
 // main loop.
-void PictureLoader::deliverFromWorker(std::weak_ptr<EventDispatcher> self, std::uint64_t loadNumber,
-                                      std::function<Outcome()> work) {
+void PictureLoader::deliverLater(std::weak_ptr<EventDispatcher> self, std::uint64_t loadNumber,
+                                 std::function<Outcome()> work) {
     PictureWorker::instance().run([self = std::move(self), loadNumber, work = std::move(work)] {
         if (self.expired()) return;
         MainLoop::instance().post([self, loadNumber, outcome = work()] {
