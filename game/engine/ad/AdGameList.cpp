@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 
+#include "rt/Trace.h"
 #include "rt/Xml.h"
 
 namespace {
@@ -30,13 +31,17 @@ int entryId(std::string_view text) {
                                                      std::numeric_limits<int>::max()));
 }
 
-AdGame readGame(const rt::XmlNode& game) {
+AdGame readGame(const rt::XmlNode& game, bool& cut) {
     AdGame entry;
     entry.id = entryId(game.child("id").text());
     entry.gameId = game.child("game-id").text();
     entry.weight = std::clamp<std::int64_t>(leadingInteger(game.child("weight").text()), 0, AdGameList::kMaxWeight);
     entry.url = game.child("url").text();
     for (const auto& image : game.child("images").children("image")) {
+        if (entry.pictures.size() == AdGameList::kMaxPicturesPerGame) {
+            cut = true;
+            break;
+        }
         entry.pictures.push_back({image.text(), image.attribute("update") == "1", image.attribute("type")});
     }
     for (const auto& text : game.child("texts").children("text")) {
@@ -57,18 +62,42 @@ bool AdGame::hasScreen() const {
     return std::ranges::any_of(pictures, [](const AdPicture& p) { return p.type == "screen" && isSafePictureId(p.id); });
 }
 
-rt::Result<AdGameList> AdGameList::read(std::string_view xml) {
+rt::Result<AdGameList> AdGameList::read(std::string_view xml) try {
     auto root = rt::xml::parse(xml);
-    if (!root) return rt::Result<AdGameList>::failure(root.error());
+    if (!root) return rt::Result<AdGameList>::failure("not an XML document (" + root.error() + ")");
     if (root->localName() != "get-ads-response") {
         return rt::Result<AdGameList>::failure("the root element is " + root->name() + ", not an ad list");
     }
     AdGameList list;
-    for (const auto& game : root->child("games").children("game")) list.games.push_back(readGame(game));
-    if (auto lastUpdated = root->child("last-updated").text(); allDigits(lastUpdated)) list.lastUpdated = lastUpdated;
+    const auto games = root->child("games").children("game");
+    bool picturesCut = false;
+    for (const auto& game : games) {
+        if (list.games.size() == kMaxGames) break;
+        list.games.push_back(readGame(game, picturesCut));
+    }
+    if (games.size() > kMaxGames) {
+        rt::trace("[AD] INFO: the list names " + std::to_string(games.size()) + " games; the first " +
+                  std::to_string(kMaxGames) + " are kept");
+    }
+    if (picturesCut) {
+        rt::trace("[AD] INFO: a game names more than " + std::to_string(kMaxPicturesPerGame) + " pictures; only its first " +
+                  std::to_string(kMaxPicturesPerGame) + " are kept");
+    }
+    if (auto lastUpdated = root->child("last-updated").text();
+        allDigits(lastUpdated) && lastUpdated.size() <= kMaxLastUpdatedDigits) {
+        list.lastUpdated = lastUpdated;
+    }
     return list;
+} catch (const std::exception& error) {  // a failed allocation, say: the text comes from outside
+    return rt::Result<AdGameList>::failure(std::string("cannot be read (") + error.what() + ")");
 }
 
-bool AdGameList::usableAsUpdate() const {
-    return !games.empty() && std::ranges::all_of(games, [](const AdGame& g) { return !g.pictures.empty(); });
+std::optional<std::string> AdGameList::unusableAsUpdate() const {
+    if (games.empty()) return "it names no game";
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        if (games[i].pictures.empty()) {
+            return "game " + std::to_string(i + 1) + " (id " + std::to_string(games[i].id) + ") has no image";
+        }
+    }
+    return std::nullopt;
 }

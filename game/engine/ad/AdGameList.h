@@ -7,8 +7,11 @@
 // - a picture id becomes part of a file name, so only 1 to 18 decimal digits count as an id
 //   (isSafePictureId); pictures with any other id are kept in the model but never used;
 // - `last-updated` goes into a request path, so it is kept only when it is all digits, else "0";
-// - a weight is the leading integer of its text, clamped to 0 ... kMaxWeight; no number counts as 0.
+// - a weight is the leading integer of its text, clamped to 0 ... kMaxWeight; no number counts as 0;
+// - a list over kMaxGames games, or a game over kMaxPicturesPerGame pictures, is cut to the bound, and
+//   one trace line says so.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,15 +44,23 @@ struct AdGame {
 struct AdGameList {
     static constexpr std::int64_t kMaxWeight = 1'000'000;
     static constexpr std::size_t kMaxPictureIdDigits = 18;
+    // Sixteen pages of the more-games strip. Every game costs its pictures on disk, a download at
+    // each update and decoded pixels in the window, so the list's length bounds all three.
+    static constexpr std::size_t kMaxGames = 64;
+    // An icon and a banner, with room for a few kinds the service may add.
+    static constexpr std::size_t kMaxPicturesPerGame = 4;
+    // A time in milliseconds fits in 19 digits; the text goes back into every list request's path.
+    static constexpr std::size_t kMaxLastUpdatedDigits = 19;
 
     std::vector<AdGame> games;
     std::string lastUpdated = "0";
 
-    // Reads the XML text; fails when it is not XML or its root is not an ad list.
+    // Reads the XML text; fails, saying why, when it is not XML or its root is not an ad list.
     static rt::Result<AdGameList> read(std::string_view xml);
 
-    // Whether a reply of the ad service can replace the cache: at least one game, each with a picture.
-    bool usableAsUpdate() const;
+    // Why a reply of the ad service cannot replace the cache (no game, or a game without a picture);
+    // nothing when it can.
+    std::optional<std::string> unusableAsUpdate() const;
 };
 
 bool isSafePictureId(std::string_view id);

@@ -9,6 +9,7 @@
 #include "engine/core/OConfiguration.h"
 #include "engine/core/OFileSystem.h"
 #include "rt/IOErrorEvent.h"
+#include "rt/MainLoop.h"
 #include "rt/PercentEncoding.h"
 #include "rt/Random.h"
 #include "rt/System.h"
@@ -16,9 +17,6 @@
 #include "rt/Trace.h"
 
 namespace {
-
-constexpr std::size_t kMaxListBytes = 1u << 20;
-constexpr std::size_t kMaxImageBytes = 4u << 20;
 
 // The one instance lives to the end of the process (its timer and loaders with it), so it is never
 // destroyed after the runtime they belong to; reset() frees it for tests.
@@ -76,9 +74,9 @@ OAdController::OAdController(int gameId, int platformId, std::string serverBase,
       platformId(platformId != 0 ? platformId : OConfiguration::prPlatformId()),
       serverBase(std::move(serverBase)),
       adLanguage(std::move(language)) {
-    listLoader.limits.maxBodyBytes = kMaxListBytes;
-    serverLoader.limits.maxBodyBytes = kMaxListBytes;
-    imageLoader.limits.maxBodyBytes = kMaxImageBytes;
+    listLoader.limits.maxBodyBytes = MAX_LIST_BYTES;
+    serverLoader.limits.maxBodyBytes = MAX_LIST_BYTES;
+    imageLoader.limits.maxBodyBytes = PICTURE_LIMITS.maxBytes;
     imageLoader.dataFormat = rt::URLLoaderDataFormat::BINARY;
     listLoader.addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { onListRead(listLoader.data().toString()); });
     listLoader.addEventListener(rt::IOErrorEvent::IO_ERROR, [this](rt::Event&) { onListRead(std::nullopt); });
@@ -113,7 +111,15 @@ void OAdController::loadListXML() {
 }
 
 void OAdController::onListRead(std::optional<std::string> text) {
-    auto list = text ? AdGameList::read(*text) : rt::Result<AdGameList>::failure("not read");
+    auto list = text ? AdGameList::read(*text) : rt::Result<AdGameList>::failure("it cannot be read");
+    // An update never caches a list without games, so such a cached list is damaged, too.
+    if (list && list->games.empty() && cacheDir == cacheFolder) list = rt::Result<AdGameList>::failure("it names no game");
+    if (!list && cacheDir == cacheFolder) {
+        rt::trace("[AD] ERROR: the cached list is unusable (" + list.error() + "); the built-in list is read");
+        cacheDir = appAdDir;
+        loadListXML();
+        return;
+    }
     if (list) {
         rt::trace("[AD] MoreGamesXML updated");
         moreGamesXML = std::move(*list);
@@ -125,6 +131,7 @@ void OAdController::onListRead(std::optional<std::string> text) {
             games.erase(own);
         }
     } else {
+        rt::trace("[AD] ERROR: " + cacheDir.address(LIST_FILE) + ": " + list.error());
         rt::trace("[AD] ERROR: list not loaded");
         moreGamesXML = AdGameList{};
     }
@@ -151,7 +158,9 @@ void OAdController::UpdateCache() {
 
 void OAdController::onServerList(const std::string& text) {
     auto list = AdGameList::read(text);
-    if (!list || !list->usableAsUpdate() || !rt::files::writeText(newDir.file(LIST_FILE), text)) {
+    auto problem = list ? list->unusableAsUpdate() : list.error();
+    if (problem) rt::trace("[AD] ERROR: the ad service's list is unusable: " + *problem);
+    if (problem || !rt::files::writeText(newDir.file(LIST_FILE), text)) {
         updateFailed("[AD] ERROR: more games not available");
         return;
     }
@@ -159,6 +168,7 @@ void OAdController::onServerList(const std::string& text) {
     tempXML = std::move(*list);
     currentGameNo = 0;
     currentImageNo = 0;
+    updateBytes = text.size();
     loadNextImage();
 }
 
@@ -177,27 +187,45 @@ void OAdController::loadNextImage() {
         }
         currentImageFile = pictureFileName(picture.id);
         mastHave.insert(currentImageFile);
-        if (picture.update || !rt::files::exists(cacheDir.root, cacheDir.file(currentImageFile))) {
+        const auto held = cacheDir.fileSize(currentImageFile);
+        if (picture.update || !held) {
             const std::string url = imageUrl(picture.id);
             rt::trace("[AD] Load image:  " + url);
             imageLoader.load(rt::URLRequest(url));
             return;
         }
+        if (!withinCacheBytes(*held)) break;
     }
     fromTempDirToMain();
-    removeUnusedFiles();
-    updating = false;
-    loadListXML();
 }
 
 void OAdController::onImage(const rt::Bytes& bytes) {
+    if (auto problem = rt::pictureProblem(bytes, PICTURE_LIMITS)) {
+        rt::trace("[AD] ERROR: the picture " + currentImageFile + " from the ad service " + *problem +
+                  "; it is dropped and the copy held, if any, kept");
+        if (!withinCacheBytes(cacheDir.fileSize(currentImageFile).value_or(0))) return fromTempDirToMain();
+        return loadNextImage();
+    }
+    if (!withinCacheBytes(bytes.size())) return fromTempDirToMain();
     const std::string path = newDir.file(currentImageFile);
-    if (rt::files::exists(newDir.root, path)) rt::files::removeFile(path);
-    if (!rt::files::writeBytes(path, bytes)) {
+    if (!newDir.removeEntry(currentImageFile) || !rt::files::writeBytes(path, bytes)) {
         updateFailed("[AD] ERROR: more games not available");
         return;
     }
     loadNextImage();
+}
+
+// Counts a kept picture into the update's bytes; past the bound, the walk stops there and the picture
+// is not kept.
+bool OAdController::withinCacheBytes(std::uintmax_t bytes) {
+    if (updateBytes + bytes <= MAX_CACHE_BYTES) {
+        updateBytes += bytes;
+        return true;
+    }
+    rt::trace("[AD] ERROR: the ad cache would pass " + std::to_string(MAX_CACHE_BYTES) +
+              " bytes; no more pictures are fetched");
+    mastHave.erase(currentImageFile);
+    return false;
 }
 
 void OAdController::updateFailed(std::string_view line) {
@@ -206,30 +234,54 @@ void OAdController::updateFailed(std::string_view line) {
 }
 
 void OAdController::fromTempDirToMain() {
+    pendingCopies.clear();
     if (cacheDir == appAdDir) {
-        cacheDir = cacheFolder;
         for (const auto& name : filesIn(appAdDir)) {
-            if (mastHave.contains(name) && !rt::files::copy(appAdDir.root, appAdDir.file(name), cacheDir.file(name), kMaxImageBytes)) {
-                traceFileError(appAdDir.address(name));
-            }
+            if (mastHave.contains(name)) pendingCopies.emplace_back(appAdDir, name);
         }
     }
-    const auto fetched = filesIn(newDir);
-    for (const auto& name : fetched) {
-        if (!rt::files::copy(newDir.root, newDir.file(name), cacheDir.file(name), kMaxImageBytes)) traceFileError(newDir.address(name));
+    auto fetched = filesIn(newDir);
+    fetchedFiles = fetched.size();
+    // The list goes last: a swap cut short leaves the old list, whose pictures are still there.
+    std::ranges::stable_partition(fetched, [](const std::string& name) { return name != LIST_FILE; });
+    for (auto& name : fetched) pendingCopies.emplace_back(newDir, std::move(name));
+    std::ranges::reverse(pendingCopies);  // taken from the back
+    copyNextFile();
+}
+
+// One copy a main-loop pass, and the fetched file it came from removed; whatever stands in the copy's
+// place and is no file goes first.
+void OAdController::copyNextFile() {
+    if (pendingCopies.empty()) return finishSwap();
+    auto [from, name] = std::move(pendingCopies.back());
+    pendingCopies.pop_back();
+    if (!cacheFolder.fileSize(name)) cacheFolder.removeEntry(name);
+    if (!rt::files::copy(from.root, from.file(name), cacheFolder.file(name), PICTURE_LIMITS.maxBytes)) {
+        traceFileError(from.address(name));
     }
-    for (const auto& name : fetched) {
-        if (!rt::files::removeFile(newDir.file(name))) traceFileError(newDir.address(name));
+    if (from == newDir && !newDir.removeEntry(name)) traceFileError(newDir.address(name));
+    rt::MainLoop::instance().post([this, token = std::weak_ptr<int>(alive)] {
+        if (token.lock()) copyNextFile();
+    });
+}
+
+void OAdController::finishSwap() {
+    for (const auto& name : filesIn(newDir)) {  // what could not be copied
+        if (!newDir.removeEntry(name)) traceFileError(newDir.address(name));
     }
     if (!rt::files::makeDirectories(newDir.path)) traceFileError(newDir.address());
-    rt::trace(fetched.size() > 1 ? "[AD] Cache updated" : "[AD] INFO: nothing to update");
+    cacheDir = cacheFolder;
+    rt::trace(fetchedFiles > 1 ? "[AD] Cache updated" : "[AD] INFO: nothing to update");
     rt::Event done(rt::Event::COMPLETE);
     dispatchEvent(done);
+    removeUnusedFiles();
+    updating = false;
+    loadListXML();
 }
 
 void OAdController::removeUnusedFiles() {
     for (const auto& name : filesIn(cacheDir)) {
-        if (!mastHave.contains(name)) rt::files::removeFile(cacheDir.file(name));
+        if (!mastHave.contains(name)) cacheDir.removeEntry(name);
     }
 }
 

@@ -43,7 +43,7 @@ void OQuillmoorAd::AddBanner() {
         if (const auto& report = AdReports::current().clickBannerInGame) report(currentAdData["gameId"].toString());
         AdLink::open(currentAdData["url"].toString(), "[OQuillmoorAd]");
     });
-    loader = std::make_shared<rt::PictureLoader>();
+    loader = std::make_shared<rt::PictureLoader>(OAdController::PICTURE_LIMITS);
     loader->addEventListener(rt::Event::COMPLETE, [this](rt::Event&) { OnPicture(); });
     loader->addEventListener(rt::IOErrorEvent::IO_ERROR,
                              [](rt::Event&) { rt::trace("[OQuillmoorAd] ERROR: Ошибка загрузки изображения"); });

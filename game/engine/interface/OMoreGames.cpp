@@ -176,7 +176,7 @@ void OMoreGames::BuildPanel() {
     iPanel->setVisible(false);
     centreLine(*textFieldAt(*iPanel, "tfGameName", kGameNameFontSize, 0xFFFFFF), iGameName);
 
-    iAppIconLoader = std::make_shared<rt::PictureLoader>();
+    iAppIconLoader = std::make_shared<rt::PictureLoader>(OAdController::PICTURE_LIMITS);
     if (auto holder = childContainer(*iPanel, "spGameIcon")) {
         LoadPicture(iAppIconLoader, APP_ICON, holder, ICON_SIZE, ICON_SIZE,
                     "[OWMoreGames] ERROR: Ошибка загрузки иконки: ", nullptr);
@@ -257,17 +257,9 @@ void OMoreGames::BuildStrip() {
         auto cell = Art("OMoreGamesIconItem");
         cell->setX(CELL_STEP * static_cast<double>(i));
         textFieldAt(*cell, "tfGameName", kCaptionFontSize, 0xFFFFFF)->setText(games[i]["small_caption"].toString());
-        auto loader = std::make_shared<rt::PictureLoader>();
-        iIconLoaders.push_back(loader);
-        if (auto icon = childContainer(*cell, "spIcon")) {
-            LoadPicture(loader, games[i]["icon"].toString(), icon, ICON_SIZE, ICON_SIZE,
-                        "[OWMoreGames] ERROR: Ошибка загрузки иконки: ", [this] {
-                            ++iconsLoaded;
-                            startMagic();
-                        });
-        }
         iStrip->addChild(cell);
     }
+    LoadNextIcon();
     // Every page takes touches across its whole width, even where its last cells are missing.
     iStripHeight = iStrip->getBounds(iStrip.get()).bottom();
     iStrip->graphics().beginFill(0x000000, 0);
@@ -279,7 +271,7 @@ void OMoreGames::BuildBanner() {
     iBannerHolder = childContainer(*iPanel, "spGameScreen");
     screenGame = OAdController::instanse() ? OAdController::instanse()->getGameDataRandom() : rt::Value(nullptr);
     if (!iBannerHolder || !screenGame.isObject()) return;
-    iBannerLoader = std::make_shared<rt::PictureLoader>();
+    iBannerLoader = std::make_shared<rt::PictureLoader>(OAdController::PICTURE_LIMITS);
     LoadPicture(iBannerLoader, screenGame["screen"].toString(), iBannerHolder, BANNER_WIDTH, BANNER_HEIGHT,
                 "[OWMoreGames] ERROR: Ошибка загрузки изображения: ", nullptr);
     if (auto sprite = std::dynamic_pointer_cast<rt::Sprite>(iBannerHolder)) sprite->setButtonMode(true);
@@ -290,20 +282,50 @@ void OMoreGames::BuildBanner() {
     iBannerHolder->addEventListener(rt::MouseEvent::MOUSE_UP, [this](rt::Event& event) { OnBannerUp(event); });
 }
 
+// The icons load one after another, each shown as it arrives, until the pictures held reach
+// kMaxHeldPictureBytes; the later ones then stay empty.
+void OMoreGames::LoadNextIcon() {
+    const std::size_t i = iIconLoaders.size();
+    if (i >= games.size()) return;
+    if (heldPictureBytes >= kMaxHeldPictureBytes) {
+        rt::trace("[OWMoreGames] ERROR: the pictures shown hold " + std::to_string(heldPictureBytes) +
+                  " bytes; the other icons are not loaded");
+        return;
+    }
+    auto loader = std::make_shared<rt::PictureLoader>(OAdController::PICTURE_LIMITS);
+    iIconLoaders.push_back(loader);
+    auto cell = std::dynamic_pointer_cast<rt::DisplayObjectContainer>(iStrip->getChildAt(static_cast<int>(i)));
+    auto icon = cell ? childContainer(*cell, "spIcon") : nullptr;
+    if (!icon) return LoadNextIcon();
+    LoadPicture(loader, games[i]["icon"].toString(), icon, ICON_SIZE, ICON_SIZE,
+                "[OWMoreGames] ERROR: Ошибка загрузки иконки: ", [this](bool arrived) {
+                    if (arrived) {
+                        ++iconsLoaded;
+                        startMagic();
+                    }
+                    LoadNextIcon();
+                });
+}
+
 void OMoreGames::LoadPicture(const std::shared_ptr<rt::PictureLoader>& loader, const std::string& address,
                              const std::shared_ptr<rt::DisplayObjectContainer>& holder, double width, double height,
-                             const std::string& errorLine, std::function<void()> arrived) {
+                             const std::string& errorLine, std::function<void(bool arrived)> settled) {
+    // Decoded at the size it is shown, the picture holds no more pixels than the screen shows of it.
+    loader->reduceTo(static_cast<int>(std::ceil(width * iScale)), static_cast<int>(std::ceil(height * iScale)));
     std::weak_ptr<rt::DisplayObjectContainer> target = holder;
     std::weak_ptr<rt::PictureLoader> source = loader;
-    loader->addEventListener(rt::Event::COMPLETE, [target, source, width, height, arrived](rt::Event&) {
+    loader->addEventListener(rt::Event::COMPLETE, [this, target, source, width, height, settled](rt::Event&) {
         auto holder = target.lock();
         auto loader = source.lock();
         if (!holder || !loader) return;
-        holder->addChild(smoothedPicture(loader->bitmapData(), width, height));
-        if (arrived) arrived();
+        const auto& picture = loader->bitmapData();
+        heldPictureBytes += std::size_t(picture->width()) * std::size_t(picture->height()) * 4;
+        holder->addChild(smoothedPicture(picture, width, height));
+        if (settled) settled(true);
     });
-    loader->addEventListener(rt::IOErrorEvent::IO_ERROR, [errorLine, address](rt::Event&) {
+    loader->addEventListener(rt::IOErrorEvent::IO_ERROR, [errorLine, address, settled](rt::Event&) {
         rt::trace(errorLine + address);
+        if (settled) settled(false);
     });
     loader->load(address);
 }

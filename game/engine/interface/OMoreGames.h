@@ -6,7 +6,8 @@
 // "Portrait" form): the landscape art (800 x 600) on a stage wider than high, else the portrait art
 // (600 x 800), fitted inside the stage at the window scale s. The background is stretched over the
 // whole stage, the close button sits at its top-right corner, and the panel shows once the first
-// strip icon has arrived (at once when there is none to wait for). The strip follows the finger; a
+// strip icon has arrived (at once when there is none to wait for). The icons load one after another,
+// decoded off the main thread, until the window holds kMaxHeldPictureBytes of decoded pictures. The strip follows the finger; a
 // move of more than iSensitivity pixels turns the page (a tween of the strip's x), anything less is
 // a tap that opens the game under the finger. The banner opens its game on a tap, too.
 //
@@ -51,6 +52,9 @@ public:
     static constexpr double DOT_SPACING = 45;
     static constexpr std::int64_t PAGE_TURN_MS = 700;
     static constexpr const char* APP_ICON = "icons/256.png";
+    // Decoded pixels the window holds (its icons, banner and application icon): 64 icons of 512 x 512,
+    // or four pictures of the largest size the ad service may send. The icons past it stay empty.
+    static constexpr std::size_t kMaxHeldPictureBytes = 64u << 20;
 
     using CloseRequest = std::function<void()>;
 
@@ -69,6 +73,7 @@ public:
     const rt::Value& bannerGame() const { return screenGame; }
     bool panelShown() const;
     bool stripFlattened() const { return flattened; }
+    std::size_t iconsArrived() const { return iconsLoaded; }
     // The strip's container (its x moves with the pages) and the page dots' row.
     const std::shared_ptr<rt::Sprite>& strip() const { return iStrip; }
     const std::shared_ptr<rt::Sprite>& pageDots() const { return iPageDots; }
@@ -81,9 +86,11 @@ private:
     void BuildClose();
     void BuildStrip();
     void BuildBanner();
+    void LoadNextIcon();
+    // Loads the picture into the holder at that size; `settled` hears whether it arrived or failed.
     void LoadPicture(const std::shared_ptr<rt::PictureLoader>& loader, const std::string& address,
                      const std::shared_ptr<rt::DisplayObjectContainer>& holder, double width, double height,
-                     const std::string& errorLine, std::function<void()> arrived);
+                     const std::string& errorLine, std::function<void(bool arrived)> settled);
     void startMagic();
     void Flatten();
 
@@ -125,6 +132,7 @@ private:
     int iPages = 0;
     int iCurrentPage = 0;
     std::size_t iconsLoaded = 0;
+    std::size_t heldPictureBytes = 0;
     bool flattened = false;
     double iStripHeight = 0;
 

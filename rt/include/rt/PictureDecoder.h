@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "rt/BitmapData.h"
@@ -20,6 +22,11 @@ struct PictureLimits {
     int maxSide = BitmapData::MAX_SIDE;
     long maxPixels = BitmapData::MAX_PIXELS;
 };
+
+// Why the bytes would be refused, judged from their size and header alone (no PNG or JPEG, cut short,
+// no pixels, over the limits); nothing when they may be decoded. Decodes nothing, so it suits bytes
+// from outside that are only to be kept.
+std::optional<std::string> pictureProblem(std::span<const std::uint8_t> bytes, const PictureLimits& limits = {});
 
 std::shared_ptr<BitmapData> decodePicture(std::span<const std::uint8_t> bytes, std::string_view source,
                                           const PictureLimits& limits = {});

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <mutex>
+
 #include "files/WholeFile.h"
 #include "picture/PictureHeader.h"
 #include "rt/Trace.h"
@@ -26,15 +28,28 @@ std::optional<std::string> sizeProblem(const PictureHeader& header, const Pictur
     return std::nullopt;
 }
 
+// The decoders load their libraries on first use; doing that once, up front, keeps it off the
+// threads that decode at the same time.
+void initDecoders() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+}
+
 }  // namespace
+
+std::optional<std::string> pictureProblem(std::span<const std::uint8_t> bytes, const PictureLimits& limits) {
+    if (bytes.size() > limits.maxBytes) return "is larger than " + std::to_string(limits.maxBytes) + " bytes";
+    auto header = readPictureHeader(bytes);
+    if (!header) return "is no PNG or JPEG picture";
+    if (!header->intact) return "is cut short or damaged";
+    return sizeProblem(*header, limits);
+}
 
 std::shared_ptr<BitmapData> decodePicture(std::span<const std::uint8_t> bytes, std::string_view source,
                                           const PictureLimits& limits) {
-    if (bytes.size() > limits.maxBytes) return refuse(source, "is larger than " + std::to_string(limits.maxBytes) + " bytes");
+    if (auto problem = pictureProblem(bytes, limits)) return refuse(source, *problem);
     auto header = readPictureHeader(bytes);
-    if (!header) return refuse(source, "is no PNG or JPEG picture");
-    if (!header->intact) return refuse(source, "is cut short or damaged");
-    if (auto problem = sizeProblem(*header, limits)) return refuse(source, *problem);
+    initDecoders();
 
     bool png = header->format == PictureHeader::Format::Png;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

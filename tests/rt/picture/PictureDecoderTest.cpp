@@ -58,7 +58,9 @@ TEST(PictureDecoderTest, BadBytesGiveNullAndATraceLine) {
         EXPECT_FALSE(decodePicture(bytes, what)) << what;
         EXPECT_TRUE(trace.contains(std::string(what) + ": ")) << what;
         EXPECT_TRUE(trace.contains(reason)) << what;
+        EXPECT_NE(pictureProblem(bytes).value_or("").find(reason), std::string::npos) << what;
     }
+    EXPECT_EQ(pictureProblem(png), std::nullopt);
 }
 
 TEST(PictureDecoderTest, MutatedPicturesNeverBreakTheDecoder) {

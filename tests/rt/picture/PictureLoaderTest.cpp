@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "rt/MainLoop.h"
@@ -29,14 +32,22 @@ protected:
         TempRoots::TearDown();
     }
 
-    // Loads and runs the main loop once; returns the event types the loader sent.
+    // Runs the main loop (and real time, for the picture worker) until `done` holds or the time is up.
+    static void runUntil(const std::function<bool()>& done, std::chrono::milliseconds time = std::chrono::seconds(2)) {
+        const auto deadline = std::chrono::steady_clock::now() + time;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            MainLoop::instance().runPass();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Loads and runs the main loop until the loader answers; returns the event types it sent.
     std::vector<std::string> loadAndRun(PictureLoader& loader, std::string_view address) {
         std::vector<std::string> events;
         loader.addEventListener(Event::COMPLETE, [&](Event& e) { events.push_back(e.type()); });
         loader.addEventListener(PictureLoader::IO_ERROR, [&](Event& e) { events.push_back(e.type()); });
         loader.load(address);
         EXPECT_TRUE(events.empty()) << "nothing arrives inside load()";
-        MainLoop::instance().runPass();
+        runUntil([&] { return !events.empty(); });
         loader.removeAllEventListeners();
         return events;
     }
@@ -59,7 +70,10 @@ TEST_F(PictureLoaderTest, LoadsFromTheApplicationAndStorageDirectories) {
 
 TEST_F(PictureLoaderTest, FailuresArriveAsIoErrors) {
     TraceCapture trace;
-    for (const char* address : {"icons/missing.png", "broken.png", "../loader-storage/ad/7.png", "/etc/passwd",
+    samples::writeFile(storageDir() / "ad/sparse.png", samples::redPng(3, 4));
+    std::filesystem::resize_file(storageDir() / "ad/sparse.png", std::uintmax_t(100) << 30);  // never read whole
+    for (const char* address : {"icons/missing.png", "broken.png", "app-storage:/ad/sparse.png",
+                                "../loader-storage/ad/7.png", "/etc/passwd",
                                 "app-storage:/../x.png", "https://example.org/a.png"}) {
         auto loader = std::make_shared<PictureLoader>();
         EXPECT_EQ(loadAndRun(*loader, address), std::vector<std::string>{"ioError"}) << address;
@@ -107,7 +121,7 @@ TEST_F(PictureLoaderTest, ALaterLoadSupersedesAnEarlierOne) {
     loader->addEventListener(Event::COMPLETE, [&](Event&) { widths.push_back(loader->bitmapData()->width()); });
     loader->load("icons/logo.png");
     loader->load("app-storage:/ad/7.png");
-    MainLoop::instance().runPass();
+    runUntil([&] { return !widths.empty(); });
     EXPECT_EQ(widths, std::vector<int>{3});
 }
 
@@ -118,8 +132,36 @@ TEST_F(PictureLoaderTest, ALoaderGoneBeforeItsResultGetsNothing) {
         loader->addEventListener(Event::COMPLETE, [&](Event&) { called = true; });
         loader->load("icons/logo.png");
     }
-    MainLoop::instance().runPass();
+    runUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_FALSE(called);
+}
+
+TEST_F(PictureLoaderTest, APictureArrivesReducedToTheSizeAsked) {
+    auto loader = std::make_shared<PictureLoader>();
+    loader->reduceTo(6, 20);
+    EXPECT_EQ(loadAndRun(*loader, "icons/logo.png"), std::vector<std::string>{"complete"});
+    ASSERT_TRUE(loader->bitmapData());
+    EXPECT_EQ(loader->bitmapData()->width(), 6);
+    EXPECT_EQ(loader->bitmapData()->height(), 10);
+    EXPECT_EQ(loader->bitmapData()->getPixel32(3, 5), 0xFFFF0000u);
+}
+
+TEST_F(PictureLoaderTest, ALargePictureDecodesWithoutHoldingUpTheMainLoop) {
+    samples::writeFile(storageDir() / "ad/large.png", samples::redPng(2048, 2048));
+    auto loader = std::make_shared<PictureLoader>();
+    bool done = false;
+    loader->addEventListener(Event::COMPLETE, [&](Event&) { done = true; });
+    loader->load("app-storage:/ad/large.png");
+    auto longest = std::chrono::steady_clock::duration::zero();
+    runUntil([&] {
+        const auto start = std::chrono::steady_clock::now();
+        MainLoop::instance().runPass();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+        return done;
+    });
+    ASSERT_TRUE(done);
+    EXPECT_EQ(loader->bitmapData()->width(), 2048);
+    EXPECT_LT(longest, std::chrono::milliseconds(20));
 }
 
 }  // namespace

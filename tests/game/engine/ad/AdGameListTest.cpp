@@ -5,6 +5,7 @@
 #include "engine/ad/AdEntryRecord.h"
 #include "engine/ad/AdLink.h"
 #include "game/engine/ad/AdListXml.h"
+#include "rt/Trace.h"
 
 namespace {
 
@@ -73,13 +74,48 @@ TEST(AdGameList, UnknownTypesAddKeysButNeverReplaceKnownOnes) {
     EXPECT_EQ(record["thumb"].toString(), "cache/38.jpg");
 }
 
-TEST(AdGameList, RefusesWhatIsNoAdList) {
-    EXPECT_FALSE(AdGameList::read("not xml"));
-    EXPECT_FALSE(AdGameList::read("<html><games/></html>"));
-    EXPECT_TRUE(AdGameList::read("<get-ads-response/>"));
-    EXPECT_FALSE(AdGameList::read("<get-ads-response/>")->usableAsUpdate());
-    EXPECT_FALSE(AdGameList::read(adListXml({{"5", "95", "10", {}}}))->usableAsUpdate());
-    EXPECT_TRUE(AdGameList::read(adListXml({adGame("1")}))->usableAsUpdate());
+TEST(AdGameList, SaysWhyItRefusesWhatIsNoAdList) {
+    const std::pair<std::string, const char*> unreadable[] = {
+        {"not xml", "not an XML document"},
+        {"", "not an XML document"},
+        {std::string("<\0g\0e\0t\0/\0>\0", 12), "not an XML document"},  // UTF-16
+        {std::string(100000, '<'), "not an XML document"},
+        {"<html><games/></html>", "the root element is html"},
+    };
+    for (const auto& [xml, reason] : unreadable) {
+        auto list = AdGameList::read(xml);
+        ASSERT_FALSE(list) << reason;
+        EXPECT_NE(list.error().find(reason), std::string::npos) << list.error();
+    }
+    const std::pair<std::string, const char*> noUpdates[] = {
+        {"<get-ads-response/>", "it names no game"},
+        {adListXml({adGame("1"), {"5", "95", "10", {}}}), "game 2 (id 5) has no image"},
+    };
+    for (const auto& [xml, reason] : noUpdates) {
+        auto list = AdGameList::read(xml);
+        ASSERT_TRUE(list) << reason;
+        EXPECT_EQ(list->unusableAsUpdate(), reason);
+    }
+    EXPECT_EQ(AdGameList::read(adListXml({adGame("1")}))->unusableAsUpdate(), std::nullopt);
+}
+
+TEST(AdGameList, ListsOverTheirBoundsAreCutWithOneTraceLine) {
+    std::vector<TestAdGame> games;
+    for (int i = 1; i <= 200; ++i) games.push_back(adGame(std::to_string(i)));
+    for (int extra = 0; extra < 6; ++extra) games[0].pictures.push_back({"9" + std::to_string(extra)});
+    games[1].pictures.push_back({"88"});
+    rt::TraceCapture trace;
+    auto list = AdGameList::read(adListXml(games, std::string(AdGameList::kMaxLastUpdatedDigits + 1, '7')));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->games.size(), AdGameList::kMaxGames);
+    EXPECT_EQ(list->games.back().id, 64);
+    EXPECT_EQ(list->games[0].pictures.size(), AdGameList::kMaxPicturesPerGame);
+    EXPECT_EQ(list->games[1].pictures.size(), 3u);
+    EXPECT_EQ(list->lastUpdated, "0");
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{"[AD] INFO: the list names 200 games; the first 64 are kept",
+                                                      "[AD] INFO: a game names more than 4 pictures; only its first 4 are kept"}));
+    const std::string longest(AdGameList::kMaxLastUpdatedDigits, '7');
+    EXPECT_EQ(AdGameList::read(adListXml({adGame("1")}, longest))->lastUpdated, longest);
 }
 
 TEST(AdLink, OpensOnlyWebAddressesWithoutControlCharacters) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -23,7 +24,9 @@
 #include "rt/Trace.h"
 #include "rt/UrlOpener.h"
 #include "rt/Xml.h"
+#include "rt/picture/PictureSamples.h"
 #include "support/AdServer.h"
+#include "support/ResidentMemory.h"
 #include "support/TempRoots.h"
 
 namespace fs = std::filesystem;
@@ -66,8 +69,8 @@ protected:
         TempRoots::TearDown();
     }
 
-    // A built-in list of `count` games, each with a real icon and banner picture.
-    void shipGames(int count) {
+    // A built-in list of `count` games, each with a real icon (or those bytes) and banner picture.
+    void shipGames(int count, const std::string& icon = {}) {
         std::vector<TestAdGame> games;
         for (int i = 1; i <= count; ++i) {
             const std::string id = std::to_string(i);
@@ -75,7 +78,11 @@ protected:
             game.url = "https://games.example.com/" + id;
             games.push_back(game);
             fs::create_directories(appDir() / "ad/5");
-            fs::copy_file(fs::path(kBuiltInPictures) / "3011.jpg", appDir() / "ad/5" / (id + "1.jpg"));
+            if (icon.empty()) {
+                fs::copy_file(fs::path(kBuiltInPictures) / "3011.jpg", appDir() / "ad/5" / (id + "1.jpg"));
+            } else {
+                put(appDir() / "ad/5" / (id + "1.jpg"), icon);
+            }
             fs::copy_file(fs::path(kBuiltInPictures) / "3012.jpg", appDir() / "ad/5" / (id + "2.jpg"));
         }
         put(appDir() / "ad/5/list.xml", adListXml(games));
@@ -334,6 +341,63 @@ TEST_F(MoreGamesWindow, SnapshotsOfBothForms) {
             ASSERT_TRUE(host->writeSnapshot(ZORBINTH_ARTEFACTS_DIR "/more-games-landscape-second-page.png"));
         }
         window->Free();
+    }
+}
+
+// Icons that decode large, or too many of them: the window holds a bounded number of decoded bytes,
+// and no frame waits for a decode.
+TEST_F(MoreGamesWindow, HeavyIconsNeverHoldUpAFrameAndTheirPixelsStayBounded) {
+    const auto png = [](int side) {
+        const rt::Bytes bytes = rt::samples::redPng(side, side);
+        return std::string(bytes.begin(), bytes.end());
+    };
+    std::string overTheBound = png(16);
+    overTheBound[18] = 0x7F;  // the header says 32,528 pixels wide
+
+    struct Case {
+        const char* what;
+        int games;
+        std::string icon;
+        std::size_t shown;  // games on the strip
+        bool arrive;
+    };
+    const Case cases[] = {
+        {"icons at the largest allowed size", 40, png(2048), 40, true},
+        {"many ordinary icons", 200, png(256), AdGameList::kMaxGames, true},
+        {"icons over the bound", 40, overTheBound, 40, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (window) window->Free();
+        OAdController::reset();
+        fs::remove_all(appDir());
+        shipGames(c.games, c.icon);
+        startService();
+        rt::TraceCapture trace;
+        const std::size_t before = residentBytes();
+        host = std::make_unique<rt::HeadlessHost>(1280, 800);
+        OGlobal::prStage(host->application().stagePointer());
+        window = New<OMoreGames>("Vandrel Numbers");
+        host->stage().addChild(window);
+        auto longest = std::chrono::steady_clock::duration::zero();
+        std::size_t extra = 0;
+        const bool settled = await([&] {
+            const auto start = std::chrono::steady_clock::now();
+            host->runFrames(1);
+            longest = std::max(longest, std::chrono::steady_clock::now() - start);
+            const std::size_t now = residentBytes();
+            extra = std::max(extra, now - std::min(before, now));
+            const auto failed = std::ranges::count_if(trace.lines(), [](const std::string& line) {
+                return line.starts_with("[OWMoreGames] ERROR: Ошибка загрузки иконки: app:/ad/5/");
+            });
+            return window->iconsArrived() + static_cast<std::size_t>(failed) == c.shown;
+        });
+        ASSERT_TRUE(settled);
+        EXPECT_EQ(window->stripGames().size(), c.shown);
+        EXPECT_EQ(window->iconsArrived(), c.arrive ? c.shown : 0);
+        EXPECT_EQ(window->panelShown(), c.arrive);
+        EXPECT_LT(longest, std::chrono::milliseconds(50));
+        EXPECT_LT(extra, OMoreGames::kMaxHeldPictureBytes + (64u << 20) + kFreedMemoryKept);
     }
 }
 

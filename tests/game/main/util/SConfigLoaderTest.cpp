@@ -58,10 +58,10 @@ TEST_F(StartupLoading, ShippedFilesLoadOneAfterAnotherAndCompleteOnce) {
     loader_ = std::make_unique<SConfigLoader>([this] { ++completions_; }, SConfigLoader::LaunchParameters{});
     for (int pass = 0; pass < kMaxPasses && completions_ == 0; ++pass) {
         const auto before = SConfigLoader::iListFile.size();
-        rt::MainLoop::instance().runPass();
+        runPass();
         EXPECT_LE(SConfigLoader::iListFile.size(), before + 1) << "two files in flight";
     }
-    for (int pass = 0; pass < 3; ++pass) rt::MainLoop::instance().runPass();
+    for (int pass = 0; pass < 3; ++pass) runPass();
 
     EXPECT_EQ(completions_, 1);
     EXPECT_EQ(registeredIds(), kShippedOrder);
@@ -270,8 +270,8 @@ TEST_F(StartupLoading, CompletionHandlerMayFreeAndDestroyTheLoader) {
             loader_.reset();
         },
         SConfigLoader::LaunchParameters{});
-    for (int pass = 0; pass < kMaxPasses && loader_; ++pass) rt::MainLoop::instance().runPass();
-    rt::MainLoop::instance().runPass();
+    for (int pass = 0; pass < kMaxPasses && loader_; ++pass) runPass();
+    runPass();
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(registeredIds(), kShippedOrder);
 }

@@ -3,10 +3,12 @@
 // their start values, and a way to run a loader to its end on the main loop.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Preloader.h"
@@ -20,7 +22,13 @@
 
 class StartupLoading : public TempRoots {
 protected:
-    static constexpr int kMaxPasses = 100;
+    static constexpr int kMaxPasses = 1000;
+
+    // One pass of the main loop, then a moment for the pictures decoded on another thread.
+    static void runPass() {
+        rt::MainLoop::instance().runPass();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 
     void SetUp() override {
         TempRoots::SetUp();
@@ -54,8 +62,8 @@ protected:
     int load(SConfigLoader::LaunchParameters parameters = {}) {
         completions_ = 0;
         loader_ = std::make_unique<SConfigLoader>([this] { ++completions_; }, std::move(parameters));
-        for (int pass = 0; pass < kMaxPasses && completions_ == 0; ++pass) rt::MainLoop::instance().runPass();
-        for (int pass = 0; pass < 3; ++pass) rt::MainLoop::instance().runPass();
+        for (int pass = 0; pass < kMaxPasses && completions_ == 0; ++pass) runPass();
+        for (int pass = 0; pass < 3; ++pass) runPass();
         return completions_;
     }
 
