@@ -90,6 +90,7 @@ public:
     // Starts the program and runs to the first frame of the main menu.
     void startToMenu() {
         host = std::make_unique<rt::HeadlessHost>(size_.width, size_.height);
+        host->setWaitsForCopies(false);  // as the real window
         host->start([this](rt::Application& application) {
             preloader_ = std::make_shared<Preloader>();
             application.stage().setColor(0x1B2838);  // as the program's
