@@ -36,6 +36,7 @@
 #include "main/windows/OWResults.h"
 #include "main/windows/WindowFlow.h"
 #include "rt/Files.h"
+#include "rt/filters/FilterChain.h"
 #include "rt/Fonts.h"
 #include "rt/HeadlessHost.h"
 #include "rt/Keyboard.h"
@@ -70,6 +71,7 @@ public:
         rt::NetworkInterfaces::install(std::make_unique<rt::FakeNetworkInterfaces>());
         rt::Fonts::registerDirectory(ZORBINTH_DATA_DIR "/fonts");
         resetProgramStatics(ZORBINTH_DATA_DIR);
+        rt::forgetRememberedFilters();  // a new program remembers nothing
         savePlayer(ZORBINTH_DATA_DIR, "PLAYER", 0, "en", "en");
     }
     ~GameScenes() {
@@ -477,13 +479,17 @@ int main(int argc, char** argv) {
         const std::string suffix = "-" + size.name();
         double blit = reporter.medians["blit" + suffix];
         if (blit <= 0) continue;
+        // Only the scenes that ran (--benchmark_filter may leave some out).
         for (const Scene& scene : scenes) {
-            std::printf("figure: %s%s = %.3f\n", scene.figure, suffix.c_str(), reporter.medians[scene.figure + suffix] / blit);
+            if (double ms = reporter.medians[scene.figure + suffix]; ms > 0) {
+                std::printf("figure: %s%s = %.3f\n", scene.figure, suffix.c_str(), ms / blit);
+            }
         }
         for (const Scene& scene : starts) {
-            double ms = reporter.medians[scene.figure + suffix];
-            std::printf("time: %s%s = %.1f ms\n", scene.figure, suffix.c_str(), ms);
-            std::printf("figure: %s%s = %.1f\n", scene.figure, suffix.c_str(), ms / blit);
+            if (double ms = reporter.medians[scene.figure + suffix]; ms > 0) {
+                std::printf("time: %s%s = %.1f ms\n", scene.figure, suffix.c_str(), ms);
+                std::printf("figure: %s%s = %.1f\n", scene.figure, suffix.c_str(), ms / blit);
+            }
         }
         for (auto [change, ms] : medianJourney(size, journeys)) {
             std::printf("time: longest-%s%s = %.1f\n", change.c_str(), suffix.c_str(), ms);
