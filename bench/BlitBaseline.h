@@ -27,10 +27,13 @@ inline void blitFrames(benchmark::State& state, const rt::BitmapData& source) {
     cairo_destroy(cr);
 }
 
-// One plain full-frame blit of a 1280 x 800 frame.
-inline void BM_FullFrameBlit(benchmark::State& state) {
-    blitFrames(state, rt::BitmapData(stageWidth, stageHeight, false, 0xFF336699));
+// One plain full-frame blit of a frame of that size.
+inline void blitFrameOfSize(benchmark::State& state, int width, int height) {
+    blitFrames(state, rt::BitmapData(width, height, false, 0xFF336699));
 }
+
+// One plain full-frame blit of a 1280 x 800 frame.
+inline void BM_FullFrameBlit(benchmark::State& state) { blitFrameOfSize(state, stageWidth, stageHeight); }
 
 // Prints as usual and keeps the median time of each benchmark, by name and, with arguments,
 // "name/arguments".

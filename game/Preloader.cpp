@@ -1,11 +1,15 @@
 #include "Preloader.h"
 
+#include "UI.h"
 #include "Zorbinth.h"
+#include "engine/core/OSound.h"
 #include "engine/core/OConfiguration.h"
 #include "main/util/SConfigLoader.h"
 #include "rt/System.h"
 
-Preloader::Preloader() = default;
+// The music is decoded on a worker thread while the logo shows, so that the frame that starts the
+// application does not decode it.
+Preloader::Preloader() { OSound::PreloadTrack(UI::sMusicTrack); }
 
 Preloader::~Preloader() = default;
 

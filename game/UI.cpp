@@ -12,12 +12,6 @@
 #include "main/objects/PlayHavenService.h"
 #include "rt/ArtRegistry.h"
 
-namespace {
-
-constexpr const char* MUSIC = "music.mp3";
-
-}  // namespace
-
 std::string UI::sGameSecureCode() { return std::string(RatingServerSettings::gameSecureCode); }
 
 rt::Value UI::Art(std::string_view entry) {
@@ -147,7 +141,7 @@ void UI::Init() {
     iPlayHaven = std::make_shared<PlayHavenService>(playHavenIosToken, playHavenIosSecret,
                                                     playHavenAndroidToken, playHavenAndroidSecret);
     OSupportSystem::setMainConfiguration(iGAME);
-    OSound::PlayListAdd(MUSIC);
+    OSound::PlayListAdd(sMusicTrack);
 }
 
 void UI::BindArt() {

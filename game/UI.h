@@ -34,6 +34,9 @@ struct LayoutSettings;
 struct UI {
     UI() = delete;
 
+    // The music's play list holds this one track (Init).
+    static constexpr const char* sMusicTrack = "music.mp3";
+
     // Window ids: what the application root opens or does when it pops one from its stack.
     static constexpr int miNullWindow = 0;
     static constexpr int miLastWindow = 1;

@@ -1,7 +1,9 @@
 #include "engine/core/OSound.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+#include <optional>
 
 #include "rt/Files.h"
 #include "rt/Random.h"
@@ -10,6 +12,14 @@
 namespace {
 
 int clampedIndex(int index, std::size_t count) { return std::clamp(index, 0, static_cast<int>(count) - 1); }
+
+// The file a track's address names; none for an address that names no file (a load cannot start, which
+// is ignored).
+std::optional<std::filesystem::path> trackFile(const std::string& address) {
+    const auto file = rt::files::parseAddress(address);
+    if (!file || !rt::files::isConfinedPath(file->second)) return std::nullopt;
+    return rt::files::rootPath(file->first) / file->second;
+}
 
 }  // namespace
 
@@ -69,10 +79,11 @@ void OSound::LoadTrack(const std::string& address) {
         PlayTrack();
     });
     iMusic->addEventListener(rt::Sound::IO_ERROR, [address](rt::Event&) { OnMusicFailed(address); });
-    // An address that names no file cannot start a load; that is ignored.
-    const auto file = rt::files::parseAddress(address);
-    if (!file || !rt::files::isConfinedPath(file->second)) return;
-    iMusic->load(rt::files::rootPath(file->first) / file->second);
+    if (auto file = trackFile(address)) iMusic->load(*file);
+}
+
+void OSound::PreloadTrack(const std::string& address) {
+    if (auto file = trackFile(address)) rt::Sound::preload(*file);
 }
 
 void OSound::OnMusicFailed(const std::string& address) {

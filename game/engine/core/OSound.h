@@ -51,6 +51,9 @@ public:
     static void PlayListClear() { iMusicPlayList.clear(); }
     // Points the index at the new last entry, so that the next PlayMusic starts from the first.
     static void PlayListAdd(std::string address);
+    // Starts decoding the track at that address ahead of its first play (rt::Sound::preload), so that
+    // loading it later costs no frame; an address that names no file is ignored.
+    static void PreloadTrack(const std::string& address);
 
     static bool Mute();
     static void Mute(bool mute);

@@ -41,6 +41,9 @@ public:
 
     // Frames drawn whole every time instead of only where they changed (to compare the two).
     void setDrawsWholeFrames(bool value) { drawsWholeFrames_ = value; }
+    // Whether a frame waits for the scaled copies that workers make (rt/Renderer.h); a real window does
+    // not, so that no frame waits.
+    void setWaitsForCopies(bool wait) { renderer_.setWaitsForCopies(wait); }
     // How many frames have been presented.
     int framesPresented() const { return framesPresented_; }
 

@@ -15,7 +15,9 @@
 // Speed: scaled bitmaps take pixman's fast bilinear path (EXTEND_PAD clipped to the bitmap's
 // rectangle), never Cairo's GOOD or BEST filters. Below a scale of 0.5 a bitmap is drawn from the
 // nearest of its prescaled halvings. A bitmap drawn at the same scale as in the previous frame is
-// drawn from a copy scaled once, so panning costs a plain copy. A Renderer keeps these caches between
+// drawn from a copy scaled once, so panning costs a plain copy. A large picture (512 x 512 pixels on
+// screen or more) that is being zoomed is drawn unsmoothed; its smoothed copy is made on a worker
+// thread from the first frame its scale holds and swapped in from the next frame (setWaitsForCopies). A Renderer keeps these caches between
 // frames; use one renderer per frame buffer, and call it from one thread at a time.
 //
 // Changes. renderChanges draws only the areas where the tree draws differently from the last frame
@@ -62,6 +64,10 @@ public:
     // as many as the shared worker pool has threads, at most four); 1 draws on the calling thread only.
     // Painters and filters from outside the renderer are never run by two bands at once.
     void setBands(int bands);
+
+    // Whether the frame after a large copy was started waits for it (the default: every run draws the
+    // same frames), or draws the picture unsmoothed until a frame finds the copy ready (no frame waits).
+    void setWaitsForCopies(bool wait);
 
     // Draws an object as the root of a tree through `matrix` onto a context, as BitmapData::draw does:
     // the object's own transform, look, visibility and mask are not used, its children's are.

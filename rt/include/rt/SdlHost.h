@@ -10,7 +10,12 @@
 // Without a display that someone can see, the window does not open (rt/DisplayCheck.h) and run()
 // returns 1 at once. The sound output opens before the game starts; without a sound device the game
 // plays silently, after one trace line (rt/SoundMixer.h).
+//
+// With ZORBINTH_PASS_TIMES set to a file name, every pass that presents a frame writes a line to that
+// file: "pass <ms> present <ms>", the whole pass from the end of the wait for events to the start of the
+// next wait, and the part of it spent presenting.
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -45,6 +50,8 @@ private:
     void waitUntil(std::int64_t deadlineMs);
 
     std::unique_ptr<SdlWindow> window_;
+    std::ofstream passTimes_;  // open when ZORBINTH_PASS_TIMES names a file
+    double presentMs_ = 0;
     // SDL's finger ids to small touch point ids of our own, from 1.
     std::map<std::int64_t, int> fingers_;
 };

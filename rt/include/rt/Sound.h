@@ -33,6 +33,10 @@ public:
     static constexpr std::string_view IO_ERROR = IOErrorEvent::IO_ERROR;  // dispatched as an IOErrorEvent
 
     void load(const std::filesystem::path& file);
+    // Starts decoding a file on a worker thread: the next load() of that file takes the result instead
+    // of decoding (waiting for the worker if it has not finished), and reports as any load does. For a
+    // long track that is needed soon, so that no frame decodes it.
+    static void preload(const std::filesystem::path& file);
     void loadBytes(std::span<const std::uint8_t> bytes);
 
     // Milliseconds; 0 until loaded.

@@ -34,7 +34,12 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     width_ = width;
     height_ = height;
-    fillRect(rect(), fillColor);
+    // A new image surface is all zeros already: transparent black needs no pass over its pixels.
+    if (premultiply(opaqueIfNeeded(fillColor)) != 0) {
+        fillRect(rect(), fillColor);
+    } else {
+        markChanged();
+    }
 }
 
 BitmapData::~BitmapData() { reset(); }

@@ -58,4 +58,10 @@ void ColorMatrixFilter::apply(const PixelView& source, const PixelView& destinat
     }
 }
 
+std::optional<std::vector<double>> ColorMatrixFilter::settings() const {
+    std::vector<double> numbers{4};
+    numbers.insert(numbers.end(), matrix_.begin(), matrix_.end());
+    return numbers;
+}
+
 }  // namespace rt

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/Premultiply.h"
+#include "render/BandPool.h"
 
 namespace rt::filters {
 
@@ -99,17 +100,19 @@ void paintGlow(const GlowLook& look, const PixelView& source, const PixelView& d
     const int planeY = margin.top + look.offsetY - spreadY;
 
     const GlowTables tables(look);
-    std::vector<std::uint32_t> sourceRow(destination.width);
-    std::vector<std::uint8_t> blurredRow(destination.width);
-    for (int y = 0; y < destination.height; ++y) {
-        std::fill(sourceRow.begin(), sourceRow.end(), 0);
-        if (int sourceY = y - margin.top; sourceY >= 0 && sourceY < source.height)
-            copySpan(source.row(sourceY), margin.left, source.width, sourceRow);
-        std::fill(blurredRow.begin(), blurredRow.end(), plane.outside);
-        if (int planeRow = y - planeY; planeRow >= 0 && planeRow < plane.height)
-            copySpan(plane.row(planeRow), planeX, plane.width, blurredRow);
-        combine(look, tables, destination.width, sourceRow.data(), blurredRow.data(), destination.row(y));
-    }
+    BandPool::shared().runRows(destination.height, destination.width, [&](int begin, int end) {
+        std::vector<std::uint32_t> sourceRow(destination.width);
+        std::vector<std::uint8_t> blurredRow(destination.width);
+        for (int y = begin; y < end; ++y) {
+            std::fill(sourceRow.begin(), sourceRow.end(), 0);
+            if (int sourceY = y - margin.top; sourceY >= 0 && sourceY < source.height)
+                copySpan(source.row(sourceY), margin.left, source.width, sourceRow);
+            std::fill(blurredRow.begin(), blurredRow.end(), plane.outside);
+            if (int planeRow = y - planeY; planeRow >= 0 && planeRow < plane.height)
+                copySpan(plane.row(planeRow), planeX, plane.width, blurredRow);
+            combine(look, tables, destination.width, sourceRow.data(), blurredRow.data(), destination.row(y));
+        }
+    });
 }
 
 }  // namespace rt::filters

@@ -1,8 +1,19 @@
 #include "render/BandPool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace rt {
+
+namespace {
+// Set while this thread runs a part of a job: a job started from inside one runs here.
+thread_local bool insideJob = false;
+
+struct InsideJob {
+    bool was = std::exchange(insideJob, true);
+    ~InsideJob() { insideJob = was; }
+};
+}  // namespace
 
 BandPool& BandPool::shared() {
     // Beyond four bands the frame is memory-bound and other work on the machine suffers.
@@ -30,7 +41,10 @@ bool BandPool::takePart(std::unique_lock<std::mutex>& lock) {
     int part = next_++;
     const auto* job = job_;
     lock.unlock();
-    (*job)(part);
+    {
+        InsideJob inside;
+        (*job)(part);
+    }
     lock.lock();
     if (++finished_ == parts_) done_.notify_all();
     return true;
@@ -47,6 +61,10 @@ void BandPool::work() {
 }
 
 void BandPool::run(int parts, const std::function<void(int)>& part) {
+    if (insideJob) {
+        for (int i = 0; i < parts; ++i) part(i);
+        return;
+    }
     std::lock_guard single(runMutex_);
     std::unique_lock lock(mutex_);
     job_ = &part;
@@ -57,6 +75,19 @@ void BandPool::run(int parts, const std::function<void(int)>& part) {
     }
     done_.wait(lock, [this] { return finished_ == parts_; });
     job_ = nullptr;
+}
+
+void BandPool::runRows(int count, long costPerRow, const std::function<void(int, int)>& rows) {
+    // Waking the threads costs about what a few hundred thousand pixels of a filter pass take.
+    constexpr long fewestPixelsShared = 256 * 1024;
+    constexpr int rangesPerThread = 2;
+    if (count <= 0) return;
+    if (long(count) * costPerRow < fewestPixelsShared || size() == 1) {
+        rows(0, count);
+        return;
+    }
+    int ranges = std::min(count, rangesPerThread * size());
+    run(ranges, [&](int range) { rows(count * range / ranges, count * (range + 1) / ranges); });
 }
 
 }  // namespace rt

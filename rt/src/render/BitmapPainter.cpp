@@ -86,12 +86,15 @@ std::optional<PreparedBitmap> prepare(SurfaceCache& cache, const BitmapData& dat
     if (!source) return std::nullopt;
     PreparedBitmap prepared{m, source, smooth, std::nullopt};
     if (steadyScaleWorthCaching(m)) {
-        auto paintScaled = [&](cairo_t* cr) { paintSurface(cr, source, data.width(), data.height(), m, smooth, 1); };
-        auto lookup = cache.scaled(data, level, color, m, smooth, paintScaled);
+        auto paintScaled = [width = data.width(), height = data.height(), m, smooth](cairo_t* cr, cairo_surface_t* from) {
+            paintSurface(cr, from, width, height, m, smooth, 1);
+        };
+        bool large = largePicture(m, data);
+        auto lookup = cache.scaled(data, level, color, m, smooth, source, large, paintScaled);
         prepared.copy = lookup.copy;
         // While it is zoomed, a large picture is drawn unsmoothed, three times as fast; the smoothed
-        // copy follows as soon as its scale holds for a frame. Small ones cost little either way.
-        if (lookup.rescaling && largePicture(m, data)) prepared.smooth = false;
+        // copy, made off the frame once its scale holds, follows. Small ones cost little either way.
+        if (lookup.rescaling && large) prepared.smooth = false;
     }
     return prepared;
 }
@@ -139,8 +142,8 @@ BitmapSource keepBitmapCopies(SurfaceCache& cache, const BitmapData& data, const
                               bool smooth, PixelSnapping snapping) {
     auto prepared = prepare(cache, data, m, color, smooth, snapping);
     if (!prepared) return {};
-    if (const auto& copy = prepared->copy) return {true, copy->tx, copy->ty, false};
-    return {false, 0, 0, steadyScaleWorthCaching(prepared->m)};
+    if (const auto& copy = prepared->copy) return {true, copy->tx, copy->ty, false, false};
+    return {false, 0, 0, steadyScaleWorthCaching(prepared->m), prepared->smooth};
 }
 
 }  // namespace rt

@@ -17,6 +17,7 @@ struct BitmapSource {
     bool fromCopy = false;
     double copyTx = 0, copyTy = 0;
     bool copyNextFrame = false;
+    bool smoothed = false;  // drawn directly with smoothing (a zoomed picture is not)
 };
 
 // Keeps the cache as drawing the bitmap would, without drawing, and says how it is drawn: a frame

@@ -158,7 +158,7 @@ std::uint64_t Walk::ownDrawing(const DisplayObject& object, const Scope& scope, 
         if (leafExtent(object, scope.m).intersects(scope.clip)) {
             BitmapSource source = keepBitmapCopies(cache_, *data, scope.m, scope.color, bitmap->smoothing(),
                                                    bitmap->pixelSnapping());
-            digest.add(std::uint64_t(source.fromCopy)).add(source.copyTx).add(source.copyTy);
+            digest.add(std::uint64_t(source.fromCopy)).add(source.copyTx).add(source.copyTy).add(std::uint64_t(source.smoothed));
             copiesDue_ = copiesDue_ || source.copyNextFrame;
             whole = !source.fromCopy && !snapped(scope.m, bitmap->pixelSnapping()).isTranslation();
         }

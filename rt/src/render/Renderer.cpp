@@ -25,6 +25,8 @@ Renderer::~Renderer() = default;
 
 void Renderer::setBands(int bands) { bands_ = std::clamp(bands, 1, BandPool::shared().size()); }
 
+void Renderer::setWaitsForCopies(bool wait) { cache_->setWaitsForCopies(wait); }
+
 void Renderer::render(const Stage& stage, BitmapData& frame) {
     if (frame.empty()) return;
     drawWhole(stage, frame.surface());

@@ -1,6 +1,8 @@
 #include "render/SurfaceCache.h"
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <utility>
 
 #include "display/Premultiply.h"
@@ -20,6 +22,24 @@ SurfaceHandle::~SurfaceHandle() {
 }
 
 cairo_surface_t* SurfaceHandle::release() { return std::exchange(surface_, nullptr); }
+
+SurfaceHandle snapshot(cairo_surface_t* surface) {
+    cairo_surface_flush(surface);
+    int height = cairo_image_surface_get_height(surface);
+    SurfaceHandle copy(cairo_image_surface_create(cairo_image_surface_get_format(surface),
+                                                  cairo_image_surface_get_width(surface), height));
+    int fromStride = cairo_image_surface_get_stride(surface), toStride = cairo_image_surface_get_stride(copy.get());
+    const unsigned char* from = cairo_image_surface_get_data(surface);
+    unsigned char* to = cairo_image_surface_get_data(copy.get());
+    for (int y = 0; y < height; ++y) std::memcpy(to + y * toStride, from + y * fromStride, std::min(fromStride, toStride));
+    cairo_surface_mark_dirty(copy.get());
+    return copy;
+}
+
+SurfaceCache::~SurfaceCache() {
+    for (auto& copy : pending_) copy.surface.wait();
+    for (auto& copy : abandoned_) copy.wait();
+}
 
 namespace {
 
@@ -149,6 +169,25 @@ bool SurfaceCache::otherScaleSeenLastFrame(const ScaledKey& key) const {
     });
 }
 
+// The copy being made for the key, once it is in: from the frame after the one that started it, at once
+// when the cache waits for copies, else once its worker is done. `pending` tells that it is still being
+// made.
+std::optional<SurfaceCache::Scaled> SurfaceCache::landedCopy(const ScaledKey& key, bool& pending) {
+    auto it = std::find_if(pending_.begin(), pending_.end(), [&](const PendingCopy& p) { return p.key == key; });
+    if (it == pending_.end()) return std::nullopt;
+    it->lastAsked = frame_;
+    // Never in the frame that started it, which has been told that it draws the bitmap directly.
+    bool ready = it->started != frame_ &&
+                 (waitsForCopies_ || it->surface.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    if (!ready) {
+        pending = true;
+        return std::nullopt;
+    }
+    Scaled placed = storeScaled(key, it->surface.get(), it->placement);
+    pending_.erase(it);
+    return placed;
+}
+
 SurfaceCache::Scaled SurfaceCache::storeScaled(const ScaledKey& key, SurfaceHandle surface, Scaled placement) {
     placement.surface = surface.get();
     scaled_.push_back({key, std::move(surface), placement, frame_});
@@ -176,6 +215,12 @@ void SurfaceCache::endFrame() {
     std::erase_if(sightings_, [&](const Sighting& s) { return s.frame != frame_; });
     std::erase_if(derived_, [&](const Derived& d) { return d.lastUsed + derivedLifetime < frame_; });
     std::erase_if(opacity_, [&](const Opacity& o) { return o.lastUsed + derivedLifetime < frame_; });
+    std::erase_if(abandoned_, [](auto& copy) { return copy.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    std::erase_if(pending_, [&](PendingCopy& copy) {
+        if (copy.lastAsked == frame_) return false;
+        abandoned_.push_back(std::move(copy.surface));
+        return true;
+    });
     ++frame_;
 }
 

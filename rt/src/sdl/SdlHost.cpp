@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <string>
 
 #include "rt/Clock.h"
@@ -15,6 +17,12 @@
 namespace rt {
 namespace {
 
+using PassClock = std::chrono::steady_clock;
+
+double msSince(PassClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(PassClock::now() - start).count();
+}
+
 std::string keyName(const SDL_Keysym& keysym) {
     const char* name = SDL_GetScancodeName(keysym.scancode);
     return *name ? name : "scancode " + std::to_string(keysym.scancode);
@@ -25,7 +33,13 @@ std::string keyName(const SDL_Keysym& keysym) {
 SdlHost::SdlHost(const HostOptions& options) : SdlHost(options, std::make_unique<SdlWindow>(options)) {}
 
 SdlHost::SdlHost(const HostOptions& options, std::unique_ptr<SdlWindow> window)
-    : Host(options, window->stageWidth(), window->stageHeight()), window_(std::move(window)) {}
+    : Host(options, window->stageWidth(), window->stageHeight()), window_(std::move(window)) {
+    setWaitsForCopies(false);  // a zoomed picture's smoothed copy comes in when it is ready
+    if (const char* file = std::getenv("ZORBINTH_PASS_TIMES")) {
+        passTimes_.open(file);
+        if (!passTimes_) trace(std::string("[sdl] the pass times cannot be written to ") + file);
+    }
+}
 
 SdlHost::~SdlHost() = default;
 
@@ -36,7 +50,13 @@ int SdlHost::run(const StartFunction& startGame) {
     audio::Mixer::instance().output();  // a missing sound device is reported at start, not at the first sound
     start(startGame);
     while (!application().quitRequested()) {
+        const auto passStart = PassClock::now();
+        presentMs_ = 0;
+        const int presented = framesPresented();
         runPass();
+        if (passTimes_.is_open() && framesPresented() != presented) {
+            passTimes_ << "pass " << msSince(passStart) << " present " << presentMs_ << std::endl;  // read as it runs
+        }
         if (!application().quitRequested()) waitUntil(nextDeadlineMs());
     }
     SoundMixer::close();
@@ -53,7 +73,11 @@ void SdlHost::pollInput() {
     while (SDL_PollEvent(&event)) handle(event);
 }
 
-void SdlHost::present(const BitmapData& frame, const std::vector<Rectangle>& areas) { window_->present(frame, areas); }
+void SdlHost::present(const BitmapData& frame, const std::vector<Rectangle>& areas) {
+    const auto start = PassClock::now();
+    window_->present(frame, areas);
+    presentMs_ += msSince(start);
+}
 
 void SdlHost::handle(const SDL_Event& event) {
     switch (event.type) {

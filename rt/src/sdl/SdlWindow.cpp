@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "rt/BitmapData.h"
@@ -84,6 +85,24 @@ void SdlWindow::present(const BitmapData& frame, const std::vector<Rectangle>& a
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
+namespace {
+
+// Copies rows of frame pixels into the window surface. A window of 32-bit pixels in the frame's own
+// order (with or without alpha, which the window does not show) takes them as they are, row by row;
+// any other converts them.
+void copyPixels(int width, int height, const std::uint8_t* from, int fromPitch, SDL_Surface* target, std::uint8_t* to) {
+    Uint32 format = target->format->format;
+    if (format != SDL_PIXELFORMAT_RGB888 && format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, from, fromPitch, format, to, target->pitch);
+        return;
+    }
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(to + std::size_t(y) * target->pitch, from + std::size_t(y) * fromPitch, std::size_t(width) * 4);
+    }
+}
+
+}  // namespace
+
 void SdlWindow::copyAreas(const BitmapData& frame, SDL_Surface* target, const std::vector<Rectangle>& areas) {
     PixelView pixels = frame.pixels();
     std::vector<SDL_Rect> rects;
@@ -95,8 +114,7 @@ void SdlWindow::copyAreas(const BitmapData& frame, SDL_Surface* target, const st
         const auto* from = pixels.data + std::size_t(inside.y) * pixels.strideBytes + std::size_t(inside.x) * 4;
         auto* to = static_cast<std::uint8_t*>(target->pixels) + std::size_t(inside.y) * target->pitch +
                    std::size_t(inside.x) * target->format->BytesPerPixel;
-        SDL_ConvertPixels(inside.w, inside.h, SDL_PIXELFORMAT_ARGB8888, from, pixels.strideBytes, target->format->format,
-                          to, target->pitch);
+        copyPixels(inside.w, inside.h, from, pixels.strideBytes, target, to);
         rects.push_back(inside);
     }
     if (!rects.empty()) SDL_UpdateWindowSurfaceRects(window_, rects.data(), int(rects.size()));

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <future>
+#include <map>
+#include <mutex>
 
 #include "Clip.h"
 #include "Mixer.h"
@@ -12,9 +15,58 @@
 
 namespace rt {
 
+namespace {
+
+struct Decoded {
+    std::shared_ptr<const audio::Clip> clip;
+    std::string error;
+};
+
+constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
+
+Decoded decodeFile(const std::filesystem::path& file, audio::Output output) {
+    auto read = readWholeFile(file, MAX_FILE_BYTES);
+    if (!read.bytes) return {nullptr, read.error};
+    Decoded decoded;
+    decoded.clip = audio::Clip::decode(*read.bytes, output, decoded.error);
+    return decoded;
+}
+
+// The files being decoded ahead, until their load.
+struct Preloads {
+    std::mutex mutex;
+    std::map<std::filesystem::path, std::future<Decoded>> files;
+};
+
+Preloads& preloads() {
+    static Preloads shared;
+    return shared;
+}
+
+}  // namespace
+
+void Sound::preload(const std::filesystem::path& file) {
+    const audio::Output output = audio::Mixer::instance().output();
+    auto& ahead = preloads();
+    std::lock_guard lock(ahead.mutex);
+    if (!ahead.files.contains(file)) ahead.files.emplace(file, std::async(std::launch::async, decodeFile, file, output));
+}
+
 void Sound::load(const std::filesystem::path& file) {
-    constexpr std::size_t maxBytes = 64u << 20;
-    auto read = readWholeFile(file, maxBytes);
+    std::future<Decoded> ahead;
+    {
+        auto& all = preloads();
+        std::lock_guard lock(all.mutex);
+        if (auto found = all.files.find(file); found != all.files.end()) {
+            ahead = std::move(found->second);
+            all.files.erase(found);
+        }
+    }
+    if (ahead.valid()) {
+        Decoded decoded = ahead.get();
+        return report(std::move(decoded.clip), std::move(decoded.error));
+    }
+    auto read = readWholeFile(file, MAX_FILE_BYTES);
     if (!read.bytes) return report(nullptr, read.error);
     loadBytes(*read.bytes);
 }

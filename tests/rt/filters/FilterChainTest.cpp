@@ -95,3 +95,25 @@ TEST(FilterChain, GelLikeChainPicture) {
     EXPECT_EQ(cairo_surface_write_to_png(result, ZORBINTH_ARTEFACTS_DIR "/filters-gel-chain.png"), CAIRO_STATUS_SUCCESS);
     cairo_surface_destroy(result);
 }
+
+// A chain applied again to the same pixels gives the image it made before; other pixels, or a filter
+// with other settings, give their own.
+TEST(FilterChain, RememberedResultsAreTheChainsOwnForTheSamePixelsAndSettings) {
+    rt::forgetRememberedFilters();
+    Image source = square(12, 3);
+    const rt::FilterList glow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 2, 2)};
+    const rt::FilterList otherGlow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 3, 2)};
+    auto expectMade = [&](const rt::FilterList& filters) {
+        const rt::FilteredImage made = rt::applyFilters(filters, source.view());
+        for (int time = 0; time < 2; ++time) {
+            const rt::FilteredImage remembered = rt::applyFiltersRemembered(filters, source.view());
+            EXPECT_EQ(remembered.pixels, made.pixels) << "time " << time;
+            EXPECT_EQ(remembered.margin, made.margin);
+        }
+    };
+    expectMade(glow);
+    expectMade(otherGlow);
+    expectMade(everyKind());
+    source.at(5, 5) = 0x80000000;  // a hole in the square
+    expectMade(glow);
+}

@@ -86,3 +86,32 @@ TEST(GlowFilter, KnockoutKeepsOnlyTheGlowsOwnPart) {
     EXPECT_EQ(innerView.at(edgeOutside, middle), 0u);
     EXPECT_NEAR(alpha(innerView.at(edgeInside, middle)), expectedGlowAlpha(BOX8_COVERAGE[0], 1, 1), 2);
 }
+
+// A large image's rows and columns are shared among threads: its glow is the glow that a small image,
+// drawn on one thread, gets around the same shape, pixel for pixel, and nothing lies beyond it.
+TEST(GlowFilter, ALargeImageGlowsAsASmallOneAroundTheSameShape) {
+    constexpr int side = 300, border = 40, placed = 500;
+    Image small = square(side, border);
+    Image large(1400, 1300);
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x) large.at(placed + x, placed + y) = small.at(x, y);
+    auto glow = [] { return std::make_shared<rt::GlowFilter>(0x3366FF, 0.8, 24, 24, 2, 3); };
+    auto alone = filterOnce(glow(), small);
+    auto within = filterOnce(glow(), large);
+    auto aloneView = alone.view(), withinView = within.view();
+    int differing = 0, outside = 0;
+    for (int y = 0; y < within.height; ++y) {
+        for (int x = 0; x < within.width; ++x) {
+            int ax = x - placed - within.margin.left + alone.margin.left;
+            int ay = y - placed - within.margin.top + alone.margin.top;
+            bool inAlone = ax >= 0 && ay >= 0 && ax < alone.width && ay < alone.height;
+            if (inAlone) {
+                differing += withinView.at(x, y) != aloneView.at(ax, ay);
+            } else {
+                outside += withinView.at(x, y) != 0;
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(outside, 0);
+}

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "RenderFixture.h"
 #include "rt/Bitmap.h"
@@ -33,6 +35,16 @@ struct BitmapScalingTest : RenderFixture {
             }
         }
         return worst;
+    }
+
+    // Enlarged one-pixel checks come out grey between the checks only when smoothed.
+    bool smoothed() {
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                if (int green = channel(pixel(x, y), 8); green > 8 && green < 247) return true;
+            }
+        }
+        return false;
     }
 };
 
@@ -72,16 +84,7 @@ TEST_F(BitmapScalingTest, ChangingScaleOrPixelsDrawsDirectly) {
     expectColor(50, 50, 0x00FF00, 0);
 }
 
-TEST_F(BitmapScalingTest, AZoomedPictureIsDrawnUnsmoothedUntilItsScaleHolds) {
-    // Enlarged one-pixel checks come out grey between the checks only when smoothed.
-    auto smoothed = [this] {
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                if (int green = channel(pixel(x, y), 8); green > 8 && green < 247) return true;
-            }
-        }
-        return false;
-    };
+TEST_F(BitmapScalingTest, AZoomedPictureIsDrawnUnsmoothedUntilItsSmoothedCopyIsIn) {
     picture->setScale(2.5);  // 600 pixels a side: a large picture
     render();
     EXPECT_TRUE(smoothed()) << "a picture first shown is smoothed";
@@ -91,7 +94,9 @@ TEST_F(BitmapScalingTest, AZoomedPictureIsDrawnUnsmoothedUntilItsScaleHolds) {
         EXPECT_FALSE(smoothed()) << "zoomed to " << scale;
     }
     render();
-    EXPECT_TRUE(smoothed()) << "the scale held for a frame";
+    EXPECT_FALSE(smoothed()) << "the scale held for a frame: its smoothed copy is being made";
+    render();
+    EXPECT_TRUE(smoothed()) << "the smoothed copy, in from the next frame";
     EXPECT_GT(renderer.stats().scaledCacheHits, 0);
 
     picture->setScale(0.9);  // a small one is always smoothed
@@ -99,6 +104,24 @@ TEST_F(BitmapScalingTest, AZoomedPictureIsDrawnUnsmoothedUntilItsScaleHolds) {
     picture->setScale(1.1);
     render();
     EXPECT_TRUE(smoothed());
+}
+
+// As in a real window: no frame waits for the copy, which comes in with the first frame that finds it made.
+TEST_F(BitmapScalingTest, WithoutWaitingTheSmoothedCopyComesInOnceMade) {
+    renderer.setWaitsForCopies(false);
+    for (double scale : {2.5, 2.6, 2.6}) {
+        picture->setScale(scale);
+        render();
+    }
+    EXPECT_FALSE(smoothed());
+    bool in = false;
+    for (int frame = 0; frame < 500 && !in; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        render();
+        in = smoothed();
+    }
+    EXPECT_TRUE(in);
+    EXPECT_GT(renderer.stats().scaledCacheHits, 0);
 }
 
 TEST_F(BitmapScalingTest, ColorTransformedBitmap) {

@@ -136,7 +136,7 @@ std::shared_ptr<OBM> OEffectGelSimple::Apply(const rt::Value& spec, double scale
     if (innerGlow_) filters.push_back(innerGlow_);
     if (outerGlow_) filters.push_back(outerGlow_);
     if (shadow_ && shadow_->distance() > 0) filters.push_back(shadow_);
-    rt::FilteredImage image = rt::applyFilters(filters, base->iBM->pixels());
+    rt::FilteredImage image = rt::applyFiltersRemembered(filters, base->iBM->pixels());
     int border = static_cast<int>(border_);
     auto canvas =
         std::make_shared<rt::BitmapData>(base->iBM->width() + 2 * border, base->iBM->height() + 2 * border, true, 0);

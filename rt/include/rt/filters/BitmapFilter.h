@@ -17,6 +17,7 @@
 // - Filters are immutable once made; a display object shares them. A chain (FilterChain.h) applies
 //   each filter to the result of the ones before it.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "rt/PixelView.h"
@@ -49,6 +50,10 @@ public:
     // Writes the filtered source into destination, which is the source grown by margin(): its pixel
     // (margin().left, margin().top) lies over the source's (0, 0). Every destination pixel is written.
     virtual void apply(const PixelView& source, const PixelView& destination) const = 0;
+    // Numbers that decide what apply() makes of any source, beginning with a number of the filter's
+    // kind: two filters with the same settings filter alike. None for a filter whose results must not
+    // be remembered (FilterChain.h).
+    virtual std::optional<std::vector<double>> settings() const { return std::nullopt; }
 };
 
 using FilterList = std::vector<std::shared_ptr<const BitmapFilter>>;

@@ -14,6 +14,7 @@ public:
 
     FilterMargin margin() const override;
     void apply(const PixelView& source, const PixelView& destination) const override;
+    std::optional<std::vector<double>> settings() const override { return std::vector<double>{2, blurX_, blurY_, double(quality_)}; }
 
 private:
     double blurX_;

@@ -19,6 +19,7 @@ public:
 
     FilterMargin margin() const override { return {}; }
     void apply(const PixelView& source, const PixelView& destination) const override;
+    std::optional<std::vector<double>> settings() const override;
 
 private:
     Matrix matrix_;

@@ -27,6 +27,11 @@ public:
 
     FilterMargin margin() const override;
     void apply(const PixelView& source, const PixelView& destination) const override;
+    std::optional<std::vector<double>> settings() const override {
+        return std::vector<double>{3,      distance_, angle_,           double(color_), alpha_,
+                                   blurX_, blurY_,    strength_,        double(quality_), double(inner_),
+                                   double(knockout_), double(hideObject_)};
+    }
 
 private:
     double distance_;

@@ -24,6 +24,10 @@ public:
 
     FilterMargin margin() const override;
     void apply(const PixelView& source, const PixelView& destination) const override;
+    std::optional<std::vector<double>> settings() const override {
+        return std::vector<double>{1, double(color_), alpha_, blurX_, blurY_, strength_, double(quality_), double(inner_),
+                                   double(knockout_)};
+    }
 
 private:
     std::uint32_t color_;
