@@ -6,10 +6,10 @@
 #include <string>
 
 struct AdReports {
-    std::function<void()> showedIngameBannerWindow;
-    std::function<void(const std::string& gameId)> clickBannerInGame;
+    std::function<void()> showedIngameBannerWindow = {};
+    std::function<void(const std::string& gameId)> clickBannerInGame = {};
     // The game's position counts from 1 over the whole strip; 0 is the more-games window's banner.
-    std::function<void(const std::string& gameId, int position)> clickBannerInMoregames;
+    std::function<void(const std::string& gameId, int position)> clickBannerInMoregames = {};
 
     static void install(AdReports reports);
     static const AdReports& current();
