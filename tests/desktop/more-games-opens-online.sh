@@ -40,12 +40,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   design 400 540 2                         # Close on the instructions
   sleep 12                                 # the connection, then the level-start banner
   design 300 300 1                         # the goal banner goes, the play starts
-  while read -r x y; do
-    xdotool mousemove --window "$id" "$x" "$y" mousedown 1
-    sleep 0.05
-    xdotool mousemove --window "$id" $((x + 3)) $((y + 2)) mouseup 1
-    sleep 0.45
-  done <"$work/places"
+  find_all "$work/places"
   sleep 1
   design 300 300 5                         # to the results, revealed row by row up to its buttons
   design 580 540 2                         # More Games on the results dialog

@@ -25,12 +25,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   to_first_level
   snapshot desktop-level1-goal.png
   design 300 300 1                         # the goal banner goes, the play starts
-  while read -r x y; do
-    xdotool mousemove --window "$id" "$x" "$y" mousedown 1
-    sleep 0.05
-    xdotool mousemove --window "$id" $((x + 3)) $((y + 2)) mouseup 1
-    sleep 0.45
-  done <"$work/places"
+  find_all "$work/places"
   sleep 1
   snapshot desktop-level1-complete.png
   design 300 300 4                         # to the results, revealed row by row

@@ -1,5 +1,6 @@
 # Sourced by the desktop scripts inside their X session: the program's window, snapshots of it, design
-# points of the 1024 x 768 window, and a player's way from the first start to level 1's goal banner.
+# points of the 1024 x 768 window, a player's way from the first start to level 1's goal banner, and the
+# taps that find every number of a level.
 # Uses $id once window has found it, $work for scratch files and, for snapshots, $here and $artefacts.
 
 # Prints the id of the window named Zorbinth once it shows, within 30 s.
@@ -28,4 +29,19 @@ to_first_level() {
   design 400 315 2                         # Play on the main menu
   design 400 540 2                         # Close on the instructions
   sleep 12                                 # the connection, then the level-start banner
+}
+
+# find_all PLACES: a tap, pressed and released a few pixels apart, on each "x y" of the file in turn.
+# A found number's pop flies off its place for a number of frames, and a tap on a pop is a miss: a tap
+# near the one before it waits until that pop has surely flown, however slowly the frames come.
+find_all() {
+  local last_x=-1000 last_y=-1000
+  while read -r x y; do
+    if [ $(( (x - last_x) ** 2 + (y - last_y) ** 2 )) -lt $(( 200 ** 2 )) ]; then sleep 1.5; fi
+    xdotool mousemove --window "$id" "$x" "$y" mousedown 1
+    sleep 0.05
+    xdotool mousemove --window "$id" $((x + 3)) $((y + 2)) mouseup 1
+    sleep 0.45
+    last_x=$x last_y=$y
+  done <"$1"
 }
