@@ -22,10 +22,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
 
   "$program" --window 1024x768 --storage "$work/storage" >"$log" 2>&1 & pid=$!
   id=$(window)
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 6                                  # the logo, then the first name entry
-  design 400 315
-  xdotool type --window "$id" "Ann"; xdotool key --window "$id" Return; sleep 2
+  to_main_menu
   design 297 412 2                         # More Games on the main menu
   active=$(grep -c "^\[Network Info\] .* true$" "$log" || true)
   loopback=$(grep -c "^\[Network Info\] lo .* true$" "$log" || true)

@@ -27,10 +27,7 @@ PATH="$work/bin:$PATH" xvfb-run -a -s "-screen 0 1280x1024x24 -fp built-ins" bas
 
   "$program" --window 1024x768 --storage "$work/storage" >"$log" 2>&1 & pid=$!
   id=$(window)
-  xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
-  sleep 6                                  # the logo, then the first name entry
-  design 400 315
-  xdotool type --window "$id" "Ann"; xdotool key --window "$id" Return; sleep 2
+  to_main_menu
 
   design 502 412 2                         # Rate Us: the question comes 500 ms later
   expect "\[NativeAlert\] shows \"Rate Vandrel Numbers?\"" 1 "no question of the game showed"

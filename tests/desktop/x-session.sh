@@ -19,13 +19,18 @@ snapshot() { xwd -silent -id "$id" >"$work/shot.xwd" && python3 "$here/xwd-to-pn
 # shows at 1.28 pixels a unit, then a wait (1 s).
 design() { xdotool mousemove --window "$id" $(($1 * 128 / 100)) $(($2 * 128 / 100)) click 1; sleep "${3:-1}"; }
 
-# From a fresh start to level 1's goal banner: the logo, a name typed into the first name entry, Play,
-# the instructions closed, the connection attempt.
-to_first_level() {
+# From a fresh start to the main menu: the logo, then a name typed into the first name entry.
+to_main_menu() {
   xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus --sync "$id"
   sleep 6                                  # the logo, then the first name entry
   design 400 315                           # its name field
   xdotool type --window "$id" "Ann"; xdotool key --window "$id" Return; sleep 2
+}
+
+# From a fresh start to level 1's goal banner: the main menu, Play, the instructions closed, the
+# connection attempt.
+to_first_level() {
+  to_main_menu
   design 400 315 2                         # Play on the main menu
   design 400 540 2                         # Close on the instructions
   sleep 12                                 # the connection, then the level-start banner
