@@ -1,6 +1,7 @@
 #include "engine/core/OSupportSystem.h"
 
 #include <exception>
+#include <limits>
 
 #include "engine/ad/OAdController.h"
 #include "engine/core/OConfiguration.h"
@@ -40,6 +41,9 @@ OApplication* application() {
     auto* root = support().application;
     return root && root == OApplication::sInstance ? root : nullptr;
 }
+
+// A count one higher, held at the top of int rather than wrapped round.
+int oneMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
 int defaultOf(std::string_view name) { return name == OSupportSystem::LEVELS_TO_SHOW_RATE ? -1 : 0; }
 
@@ -173,10 +177,10 @@ int OSupportSystem::counter(std::string_view name) {
 }
 
 void OSupportSystem::levelComplete(bool won) {
-    setCounter(LEVELS_PLAYED, counter(LEVELS_PLAYED) + 1);
+    setCounter(LEVELS_PLAYED, oneMore(counter(LEVELS_PLAYED)));
     if (int left = counter(LEVELS_TO_SHOW_RATE); left > 0) setCounter(LEVELS_TO_SHOW_RATE, left - 1);
     if (won) {
-        setCounter(LEVELS_WON, counter(LEVELS_WON) + 1);
+        setCounter(LEVELS_WON, oneMore(counter(LEVELS_WON)));
     } else if (counter(LEVELS_TO_SHOW_RATE) == 0) {
         setCounter(LEVELS_TO_SHOW_RATE, 1);
     }

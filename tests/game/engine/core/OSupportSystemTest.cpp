@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,6 +211,15 @@ TEST_F(SupportSystemTest, LevelCountersMoveWithEachLevelAndStayInTheSaveFile) {
         EXPECT_EQ(OSupportSystem::counter(OSupportSystem::LEVELS_WON), won);
         OSupportSystem::setMainConfiguration(game);
     }
+}
+
+TEST_F(SupportSystemTest, LevelCountersStopAtTheTopOfInt) {
+    const int top = std::numeric_limits<int>::max();
+    game->prPlayerData().asObject().set(OSupportSystem::LEVELS_PLAYED, top);
+    game->prPlayerData().asObject().set(OSupportSystem::LEVELS_WON, top);
+    OSupportSystem::levelComplete(true);
+    EXPECT_EQ(OSupportSystem::counter(OSupportSystem::LEVELS_PLAYED), top);
+    EXPECT_EQ(OSupportSystem::counter(OSupportSystem::LEVELS_WON), top);
 }
 
 TEST_F(SupportSystemTest, WithoutAPlayerTheCountersReadAsDefaultsAndAreNotWritten) {
