@@ -243,7 +243,7 @@ void OAdController::fromTempDirToMain() {
     auto fetched = filesIn(newDir);
     fetchedFiles = fetched.size();
     // The list goes last: a swap cut short leaves the old list, whose pictures are still there.
-    std::ranges::stable_partition(fetched, [](const std::string& name) { return name != LIST_FILE; });
+    std::stable_partition(fetched.begin(), fetched.end(), [](const std::string& name) { return name != LIST_FILE; });
     for (auto& name : fetched) pendingCopies.emplace_back(newDir, std::move(name));
     std::ranges::reverse(pendingCopies);  // taken from the back
     copyNextFile();
