@@ -236,7 +236,7 @@ void Zorbinth::OnEnterFrame(rt::Event& event) {
     // Once the main menu stands, a new player's first level is prepared for.
     if (!iArtPrepared && CurrentWindowId() == UI::miMenu && iWindow->prActive() && UI::iGAME->prLevel() == 0) {
         iArtPrepared = true;
-        OWInstruction::PrepareArt();
+        OWGame::PrepareFirstLevel();
     }
     // A window showing and active waits for nothing; asking whether it animates walks its whole tree.
     if (!iWindow || (iWindow->prVisible() && iWindow->prActive()) || iWindow->prAnimation()) return;

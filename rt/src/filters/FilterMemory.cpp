@@ -49,6 +49,9 @@ struct Remembered {
     Image image;
 };
 
+// Chains are applied ahead on a few threads of their own, which leave the band pool to the frames.
+constexpr int AHEAD_WORKERS = 3;
+
 // A chain to apply ahead, with its own copy of the source's pixels.
 struct Ahead {
     Key key;
@@ -66,7 +69,7 @@ public:
             stopping_ = true;
         }
         wake_.notify_all();
-        if (worker_.joinable()) worker_.join();
+        for (std::thread& worker : workers_) worker.join();
     }
 
     // The image remembered under the key, waiting for it while it is made ahead.
@@ -101,15 +104,23 @@ public:
         }
         pending_.emplace_back(std::move(key), job.made.get_future().share());
         queue_.push_back(std::move(job));
-        if (!worker_.joinable()) worker_ = std::thread([this] { work(); });
+        if (workers_.empty()) {
+            for (int i = 0; i < AHEAD_WORKERS; ++i) workers_.emplace_back([this] { work(); });
+        }
         wake_.notify_one();
     }
 
-    // Forgets everything, once the chain being made ahead, if any, is done; queued chains are dropped.
+    void keepWithin(std::size_t bytes) {
+        std::lock_guard lock(mutex_);
+        bound_ = bytes;
+        dropBeyondBound();
+    }
+
+    // Forgets everything, once the chains being made ahead are done; queued chains are dropped.
     void clear() {
         std::unique_lock lock(mutex_);
         queue_.clear();
-        idle_.wait(lock, [this] { return !working_; });
+        idle_.wait(lock, [this] { return working_ == 0; });
         pending_.clear();
         entries_.clear();
         bytes_ = 0;
@@ -132,16 +143,20 @@ private:
 
     void keepLocked(Key key, const Image& image) {
         std::size_t size = image->pixels.size() * 4;
-        if (size > FILTER_MEMORY_BYTES) return;
+        if (size > bound_) return;
         entries_.push_front({std::move(key), image});
         bytes_ += size;
-        while (bytes_ > FILTER_MEMORY_BYTES) {
+        dropBeyondBound();
+    }
+
+    void dropBeyondBound() {
+        while (bytes_ > bound_) {
             bytes_ -= entries_.back().image->pixels.size() * 4;
             entries_.pop_back();
         }
     }
 
-    // The worker: one chain after another, on its own thread alone, each remembered once made.
+    // A worker: one chain after another, on its own thread alone, each remembered once made.
     void work() {
         BandPool::keepJobsOnThisThread();
         std::unique_lock lock(mutex_);
@@ -150,14 +165,14 @@ private:
             if (stopping_) return;
             Ahead job = std::move(queue_.front());
             queue_.pop_front();
-            working_ = true;
+            ++working_;
             lock.unlock();
             Image image = std::make_shared<const FilteredImage>(applyFilters(job.filters, view(job)));
             lock.lock();
             keepLocked(job.key, image);
             std::erase_if(pending_, [&](const auto& entry) { return entry.first == job.key; });
             job.made.set_value(std::move(image));
-            working_ = false;
+            --working_;
             idle_.notify_all();
         }
     }
@@ -165,12 +180,13 @@ private:
     std::mutex mutex_;
     std::list<Remembered> entries_;
     std::size_t bytes_ = 0;
+    std::size_t bound_ = FILTER_MEMORY_BYTES;
     std::vector<std::pair<Key, std::shared_future<Image>>> pending_;
     std::deque<Ahead> queue_;
     std::condition_variable wake_, idle_;
-    bool working_ = false;
+    int working_ = 0;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 FilterMemory& memory() {
@@ -193,6 +209,8 @@ void rememberFiltersAhead(const FilterList& filters, const PixelView& source) {
     if (source.empty()) return;
     if (auto key = keyOf(filters, source)) memory().makeAhead(std::move(*key), filters, source);
 }
+
+void keepRememberedFiltersWithin(std::size_t bytes) { memory().keepWithin(bytes); }
 
 void forgetRememberedFilters() { memory().clear(); }
 

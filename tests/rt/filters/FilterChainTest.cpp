@@ -120,3 +120,18 @@ TEST(FilterChain, RememberedResultsAreTheChainsOwnForTheSamePixelsAndSettings) {
     rt::rememberFiltersAhead(otherGlow, source.view());
     rt::forgetRememberedFilters();  // waits for the worker, then forgets what it made too
 }
+
+// An image larger than the bound is not remembered; within it, the same image is shared again.
+TEST(FilterChain, WhatIsRememberedStaysWithinItsBound) {
+    rt::forgetRememberedFilters();
+    Image source = square(12, 3);
+    const rt::FilterList glow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 2, 2)};
+    const std::size_t imageBytes = rt::applyFilters(glow, source.view()).pixels.size() * 4;
+    for (const std::size_t bound : {imageBytes - 1, imageBytes}) {
+        rt::keepRememberedFiltersWithin(bound);
+        const auto first = rt::applyFiltersRemembered(glow, source.view());
+        EXPECT_EQ(rt::applyFiltersRemembered(glow, source.view()) == first, bound >= imageBytes) << bound;
+    }
+    rt::keepRememberedFiltersWithin(rt::FILTER_MEMORY_BYTES);
+    rt::forgetRememberedFilters();
+}
