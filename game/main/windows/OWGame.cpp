@@ -36,6 +36,7 @@
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWLoadProgress.h"
 #include "main/windows/OWResults.h"
+#include "rt/ArtRegistry.h"
 #include "rt/Clock.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/MouseEvent.h"
@@ -113,6 +114,7 @@ void OWGame::Init() {
 void OWGame::PrepareFirstLevel() {
     OWInstruction::PrepareArt();
     for (const rt::Value* level : {&OEmbedsLevels::iDataDemo(), &OEmbedsLevels::LEVELS()[OLLevels::pictureIndex(0)]}) {
+        if (const rt::Value& picture = (*level)[1]; picture.isArt() && picture.asArt()) picture.asArt()->prepare();
         CPrototypeFactory::PrepareDigitParticleBitmaps(CPrototypeFactory::LEVEL_COLOURS, NumbersOf(*level));
     }
 }

@@ -60,7 +60,8 @@ public:
 
     // The connection message stays at least this long before the opponent is asked for.
     // Has the art that a new player's first level draws the first time filtered ahead on a worker
-    // thread: the instructions window's frame, and the pops of its demonstration and of the level.
+    // thread: the instructions window's frame, and the pictures and pops of its demonstration and of the
+    // level.
     static void PrepareFirstLevel();
 
     static constexpr std::int64_t TIME_WAIT_OPPONENT = 5000;
