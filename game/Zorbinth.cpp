@@ -233,6 +233,11 @@ void Zorbinth::InitGame() {
 void Zorbinth::OnEnterFrame(rt::Event& event) {
     OApplication::OnEnterFrame(event);
     UI::iMP->OnEnterFrame();
+    // Once the main menu stands, a new player's first level is prepared for.
+    if (!iArtPrepared && CurrentWindowId() == UI::miMenu && iWindow->prActive() && UI::iGAME->prLevel() == 0) {
+        iArtPrepared = true;
+        OWGame::PrepareFirstLevel();
+    }
     // A window showing and active waits for nothing; asking whether it animates walks its whole tree.
     if (!iWindow || (iWindow->prVisible() && iWindow->prActive()) || iWindow->prAnimation()) return;
     if (!iWindow->prVisible()) {

@@ -97,6 +97,7 @@ private:
     // The id each open window was opened for.
     std::map<const rt::DisplayObject*, int> iWindowIds;
 
+    bool iArtPrepared = false;
     bool iKeyBackDown = false;
     bool iShowExitWnd = false;
     std::int64_t iTimer = 0;

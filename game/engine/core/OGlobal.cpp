@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "rt/Sprite.h"
+#include "rt/filters/FilterChain.h"
 #include "rt/Stage.h"
 
 namespace {
@@ -77,6 +78,10 @@ void OGlobal::Rescale(rt::DisplayObject& container, bool move) {
         container.setY(global.viewport.y);
     }
     global.scale = scale;
+    // The art is drawn at the view's scale, so what its looks filter grows with the view's area.
+    constexpr double BOUND_VIEW_AREA = 1440 * 1080;
+    rt::keepRememberedFiltersWithin(
+        std::size_t(std::max(1.0, viewWidth * viewHeight / BOUND_VIEW_AREA) * rt::FILTER_MEMORY_BYTES));
 }
 
 const rt::Rectangle& OGlobal::ViewporRect() { return state().viewport; }

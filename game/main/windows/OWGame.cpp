@@ -25,6 +25,7 @@
 #include "main/objects/multyplayer/OMPGame.h"
 #include "main/objects/ogame/OGGame.h"
 #include "main/objects/ogtimer/OGInfo.h"
+#include "main/objects/particle/CPrototypeFactory.h"
 #include "main/objects/ogtimer/OGTimer.h"
 #include "main/objects/olevels/OEmbedsLevels.h"
 #include "main/objects/olevels/OLLevels.h"
@@ -35,6 +36,7 @@
 #include "main/windows/OWInstruction.h"
 #include "main/windows/OWLoadProgress.h"
 #include "main/windows/OWResults.h"
+#include "rt/ArtRegistry.h"
 #include "rt/Clock.h"
 #include "rt/KeyboardEvent.h"
 #include "rt/MouseEvent.h"
@@ -45,6 +47,13 @@ namespace {
 std::int64_t now() { return rt::getTimer(); }
 
 IMultiplayer& rating() { return *UI::iMP; }
+
+// The texts of a level's numbers, as its field and panel draw their pops.
+std::vector<std::string> NumbersOf(const rt::Value& level) {
+    std::vector<std::string> numbers;
+    for (const rt::Value& row : level[2].asArray().items) numbers.push_back(row[0].toString());
+    return numbers;
+}
 
 // A centre message built from its layout row.
 std::shared_ptr<OIObject> Message(const rt::Value& row) {
@@ -100,6 +109,14 @@ void OWGame::Init() {
     State(stShow);
     BuildPanel();
     RegisterCommands();
+}
+
+void OWGame::PrepareFirstLevel() {
+    OWInstruction::PrepareArt();
+    for (const rt::Value* level : {&OEmbedsLevels::iDataDemo(), &OEmbedsLevels::LEVELS()[OLLevels::pictureIndex(0)]}) {
+        if (const rt::Value& picture = (*level)[1]; picture.isArt() && picture.asArt()) picture.asArt()->prepare();
+        CPrototypeFactory::PrepareDigitParticleBitmaps(CPrototypeFactory::LEVEL_COLOURS, NumbersOf(*level));
+    }
 }
 
 void OWGame::Free() {

@@ -59,6 +59,11 @@ public:
     static constexpr int stBanner = 17;
 
     // The connection message stays at least this long before the opponent is asked for.
+    // Has the art that a new player's first level draws the first time filtered ahead on a worker
+    // thread: the instructions window's frame, and the pictures and pops of its demonstration and of the
+    // level.
+    static void PrepareFirstLevel();
+
     static constexpr std::int64_t TIME_WAIT_OPPONENT = 5000;
     // Without a connection by then the level starts without opponent.
     static constexpr std::int64_t TIME_WAIT_CONNECTION = 7000;

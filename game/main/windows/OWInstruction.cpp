@@ -5,6 +5,7 @@
 #include "UI.h"
 #include "UILayoutRows.h"
 #include "engine/display/ElementRow.h"
+#include "engine/display/effects/OEffects.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
 #include "main/windows/OWDemo.h"
@@ -67,6 +68,10 @@ const rt::Value& OWInstruction::Program(int page) {
 }
 
 OWInstruction::OWInstruction() : OWindow(UI::OWInstructions) {}
+
+void OWInstruction::PrepareArt() {
+    OEffects::Prepare([] { ElementRow::Build(UI::OWInstructions[0]); });
+}
 
 bool OWInstruction::BindField(std::string_view name, std::size_t index, const Element& element) {
     static const FieldTable<OWInstruction> fields{{"iInfoText", &OWInstruction::iInfoText},

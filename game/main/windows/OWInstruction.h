@@ -24,6 +24,10 @@ public:
 
     OWInstruction();
 
+    // Has the looks of the window's frame, its largest art, filtered ahead on a worker thread, so that
+    // the frame in which a first level opens the window does not filter them.
+    static void PrepareArt();
+
     void Init() override;
     using OWindow::State;
     void State(int state) override;

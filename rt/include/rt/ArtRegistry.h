@@ -2,7 +2,8 @@
 // Art looked up by class name, as the game's art library offers it.
 //
 // An ArtClass makes a new instance on every call: a fresh display tree for vector art, a new Bitmap for
-// a picture (the pictures' pixels are decoded once, on the first instance, and shared by all).
+// a picture (the pictures' pixels are decoded once, on the first instance or ahead of it on a worker
+// thread when the class is prepared, and shared by all).
 //
 // The registry finds a class by name: first among the classes defined in code (the font carrier,
 // pictures generated at run time), then as a file of the art folder (the application directory's
@@ -25,14 +26,21 @@ class ArtClass {
 public:
     using Factory = std::function<std::shared_ptr<DisplayObject>()>;
 
-    ArtClass(std::string name, Factory factory) : name_(std::move(name)), factory_(std::move(factory)) {}
+    ArtClass(std::string name, Factory factory, std::function<void()> prepare = {})
+        : name_(std::move(name)), factory_(std::move(factory)), prepare_(std::move(prepare)) {}
 
     const std::string& name() const { return name_; }
     std::shared_ptr<DisplayObject> instantiate() const { return factory_(); }
+    // Starts the work of the first instance ahead, if the class has such work (a picture's decoding),
+    // so that the first instance does not wait for all of it.
+    void prepare() const {
+        if (prepare_) prepare_();
+    }
 
 private:
     std::string name_;
     Factory factory_;
+    std::function<void()> prepare_;
 };
 
 class ArtRegistry {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <future>
 
 #include "rt/Bitmap.h"
 #include "rt/PictureDecoder.h"
@@ -26,15 +27,25 @@ ArtClass::Factory vectorFactory(std::filesystem::path file) {
     };
 }
 
-ArtClass::Factory pictureFactory(std::filesystem::path file) {
-    return [file = std::move(file), pixels = std::shared_ptr<BitmapData>(), decoded = false]() mutable
-           -> std::shared_ptr<DisplayObject> {
-        if (!decoded) {
-            pixels = loadPicture(file);
-            decoded = true;
-        }
-        return std::make_shared<Bitmap>(pixels);
-    };
+// A picture's pixels, decoded once: on a worker thread once prepared, else by the first instance.
+struct PictureSource {
+    std::filesystem::path file;
+    std::shared_future<std::shared_ptr<BitmapData>> pixels;
+
+    void decode(std::launch where) {
+        if (!pixels.valid()) pixels = std::async(where, [file = file] { return loadPicture(file); }).share();
+    }
+};
+
+std::shared_ptr<const ArtClass> pictureClass(std::string name, std::filesystem::path file) {
+    auto source = std::make_shared<PictureSource>(PictureSource{std::move(file), {}});
+    return std::make_shared<const ArtClass>(
+        std::move(name),
+        [source]() -> std::shared_ptr<DisplayObject> {
+            source->decode(std::launch::deferred);
+            return std::make_shared<Bitmap>(source->pixels.get());
+        },
+        [source] { source->decode(std::launch::async); });
 }
 
 }  // namespace
@@ -68,9 +79,7 @@ std::shared_ptr<const ArtClass> ArtRegistry::classFromFile(const std::string& na
     if (std::filesystem::is_regular_file(vector)) return std::make_shared<const ArtClass>(name, vectorFactory(vector));
     for (const char* extension : {".png", ".jpg"}) {
         auto picture = directory_ / (name + extension);
-        if (std::filesystem::is_regular_file(picture)) {
-            return std::make_shared<const ArtClass>(name, pictureFactory(picture));
-        }
+        if (std::filesystem::is_regular_file(picture)) return pictureClass(name, picture);
     }
     return nullptr;
 }

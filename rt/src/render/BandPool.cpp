@@ -77,6 +77,8 @@ void BandPool::run(int parts, const std::function<void(int)>& part) {
     job_ = nullptr;
 }
 
+void BandPool::keepJobsOnThisThread() { insideJob = true; }
+
 void BandPool::runRows(int count, long costPerRow, const std::function<void(int, int)>& rows) {
     // Waking the threads costs about what a few hundred thousand pixels of a filter pass take.
     constexpr long fewestPixelsShared = 256 * 1024;

@@ -26,6 +26,9 @@ public:
     // the work is large (count x costPerRow, in pixels), else in one range here. Each range is the same
     // whatever the threads, so the result does not depend on them.
     void runRows(int count, long costPerRow, const std::function<void(int, int)>& rows);
+    // From now on the calling thread runs its jobs itself: a thread that works behind the frames
+    // leaves the pool to the frames.
+    static void keepJobsOnThisThread();
 
 private:
     void work();

@@ -44,16 +44,22 @@ TEST_F(ArtRegistryTest, VectorArtGivesAFreshTreePerInstance) {
     EXPECT_EQ(held.asArt()->name(), "UI_OIRight");
 }
 
+// Also when the class was prepared, its picture decoded ahead on a worker.
 TEST_F(ArtRegistryTest, PicturesGiveNewBitmapsSharingOnePixelBuffer) {
-    auto picture = registry().find("OEmbedsLevels_PictureLevel1");
-    ASSERT_TRUE(picture);
-    auto first = std::dynamic_pointer_cast<Bitmap>(picture->instantiate());
-    auto second = std::dynamic_pointer_cast<Bitmap>(picture->instantiate());
-    ASSERT_TRUE(first && second);
-    EXPECT_NE(first, second);
-    ASSERT_TRUE(first->bitmapData());
-    EXPECT_EQ(first->bitmapData(), second->bitmapData());
-    EXPECT_EQ(first->bitmapData()->width(), 30);
+    for (bool prepared : {false, true}) {
+        registry().reset();
+        registry().setArtDirectory(folder_.path());
+        auto picture = registry().find("OEmbedsLevels_PictureLevel1");
+        ASSERT_TRUE(picture);
+        if (prepared) picture->prepare();
+        auto first = std::dynamic_pointer_cast<Bitmap>(picture->instantiate());
+        auto second = std::dynamic_pointer_cast<Bitmap>(picture->instantiate());
+        ASSERT_TRUE(first && second);
+        EXPECT_NE(first, second);
+        ASSERT_TRUE(first->bitmapData()) << prepared;
+        EXPECT_EQ(first->bitmapData(), second->bitmapData());
+        EXPECT_EQ(first->bitmapData()->width(), 30);
+    }
 }
 
 TEST_F(ArtRegistryTest, UnknownAndUnsafeNamesGiveNullWithATraceLine) {

@@ -96,24 +96,42 @@ TEST(FilterChain, GelLikeChainPicture) {
     cairo_surface_destroy(result);
 }
 
-// A chain applied again to the same pixels gives the image it made before; other pixels, or a filter
-// with other settings, give their own.
+// A chain applied again to the same pixels gives the image it made before, also when it was made
+// ahead on the worker; other pixels, or a filter with other settings, give their own.
 TEST(FilterChain, RememberedResultsAreTheChainsOwnForTheSamePixelsAndSettings) {
     rt::forgetRememberedFilters();
     Image source = square(12, 3);
     const rt::FilterList glow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 2, 2)};
     const rt::FilterList otherGlow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 3, 2)};
-    auto expectMade = [&](const rt::FilterList& filters) {
+    auto expectMade = [&](const rt::FilterList& filters, bool ahead) {
         const rt::FilteredImage made = rt::applyFilters(filters, source.view());
+        if (ahead) rt::rememberFiltersAhead(filters, source.view());
         for (int time = 0; time < 2; ++time) {
-            const rt::FilteredImage remembered = rt::applyFiltersRemembered(filters, source.view());
-            EXPECT_EQ(remembered.pixels, made.pixels) << "time " << time;
-            EXPECT_EQ(remembered.margin, made.margin);
+            const auto remembered = rt::applyFiltersRemembered(filters, source.view());
+            EXPECT_EQ(remembered->pixels, made.pixels) << "time " << time;
+            EXPECT_EQ(remembered->margin, made.margin);
         }
     };
-    expectMade(glow);
-    expectMade(otherGlow);
-    expectMade(everyKind());
+    expectMade(glow, false);
+    expectMade(otherGlow, true);
+    expectMade(everyKind(), true);
     source.at(5, 5) = 0x80000000;  // a hole in the square
-    expectMade(glow);
+    expectMade(glow, true);
+    rt::rememberFiltersAhead(otherGlow, source.view());
+    rt::forgetRememberedFilters();  // waits for the worker, then forgets what it made too
+}
+
+// An image larger than the bound is not remembered; within it, the same image is shared again.
+TEST(FilterChain, WhatIsRememberedStaysWithinItsBound) {
+    rt::forgetRememberedFilters();
+    Image source = square(12, 3);
+    const rt::FilterList glow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 2, 2)};
+    const std::size_t imageBytes = rt::applyFilters(glow, source.view()).pixels.size() * 4;
+    for (const std::size_t bound : {imageBytes - 1, imageBytes}) {
+        rt::keepRememberedFiltersWithin(bound);
+        const auto first = rt::applyFiltersRemembered(glow, source.view());
+        EXPECT_EQ(rt::applyFiltersRemembered(glow, source.view()) == first, bound >= imageBytes) << bound;
+    }
+    rt::keepRememberedFiltersWithin(rt::FILTER_MEMORY_BYTES);
+    rt::forgetRememberedFilters();
 }

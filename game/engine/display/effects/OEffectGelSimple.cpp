@@ -7,6 +7,7 @@
 
 #include "engine/core/OGlobal.h"
 #include "engine/display/ODisplay.h"
+#include "engine/display/effects/OEffects.h"
 #include "rt/BitmapData.h"
 #include "rt/Shape.h"
 #include "rt/filters/ColorMatrixFilter.h"
@@ -82,14 +83,19 @@ std::uint32_t over(std::uint32_t top, std::uint32_t below) {
     return out;
 }
 
-// Lays the image over the bitmap with its corner at (dx, dy); what falls outside is cut.
-void drawInto(rt::PixelView image, rt::BitmapData& target, int dx, int dy) {
+// Lays the image over the bitmap with its corner at (dx, dy); what falls outside is cut. Over a
+// bitmap still empty, the image's pixels are copied as they are.
+void drawInto(const rt::FilteredImage& image, rt::BitmapData& target, int dx, int dy, bool empty) {
     rt::PixelView pixels = target.pixels();
     int left = std::max(0, dx), right = std::min(pixels.width, dx + image.width);
     int top = std::max(0, dy), bottom = std::min(pixels.height, dy + image.height);
     for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = pixels.row(y);
-        const std::uint32_t* source = image.row(y - dy) - dx;
+        const std::uint32_t* source = image.pixels.data() + std::size_t(y - dy) * image.width - dx;
+        if (empty) {
+            std::copy(source + left, source + right, row + left);
+            continue;
+        }
         for (int x = left; x < right; ++x) row[x] = over(source[x], row[x]);
     }
     target.markChanged();
@@ -136,11 +142,15 @@ std::shared_ptr<OBM> OEffectGelSimple::Apply(const rt::Value& spec, double scale
     if (innerGlow_) filters.push_back(innerGlow_);
     if (outerGlow_) filters.push_back(outerGlow_);
     if (shadow_ && shadow_->distance() > 0) filters.push_back(shadow_);
-    rt::FilteredImage image = rt::applyFiltersRemembered(filters, base->iBM->pixels());
+    if (OEffects::Preparing()) {
+        rt::rememberFiltersAhead(filters, base->iBM->pixels());
+        return base;
+    }
+    auto image = rt::applyFiltersRemembered(filters, base->iBM->pixels());
     int border = static_cast<int>(border_);
     auto canvas =
         std::make_shared<rt::BitmapData>(base->iBM->width() + 2 * border, base->iBM->height() + 2 * border, true, 0);
     if (plate_ > 0) drawPlate(*canvas, plate_, border);
-    drawInto(image.view(), *canvas, border - image.margin.left, border - image.margin.top);
+    drawInto(*image, *canvas, border - image->margin.left, border - image->margin.top, plate_ <= 0);
     return std::make_shared<OBM>(canvas, base->iX - border, base->iY - border, base->iWidth, base->iHeight);
 }

@@ -101,8 +101,22 @@ std::shared_ptr<OBM> OEffects::Apply(const rt::Value& art, double scale, std::st
     return target->Apply(rt::Value::array({ODisplay::SpriteLib(), art}), scale, x, y);
 }
 
+namespace {
+bool preparing = false;
+}  // namespace
+
+void OEffects::Prepare(const std::function<void()>& build) {
+    struct Scope {
+        Scope() { preparing = true; }
+        ~Scope() { preparing = false; }
+    } scope;
+    build();
+}
+
+bool OEffects::Preparing() { return preparing; }
+
 std::shared_ptr<OBM> OEffects::Make(const rt::Value& element) {
-    if (!OGlobal::LocalCacheEnabled() || !OGlobal::UseLocalCache() || !cacheable(element)) return render(element);
+    if (preparing || !OGlobal::LocalCacheEnabled() || !OGlobal::UseLocalCache() || !cacheable(element)) return render(element);
     std::string key;
     appendKey(key, element);
     auto& cache = OGlobal::LocalCache();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,4 +42,12 @@ struct OEffects {
                                       double x = 0, double y = 0);
     // Renders an effect element through the cache; null when its effect is not registered.
     static std::shared_ptr<OBM> Make(const rt::Value& element);
+
+    // Runs the build of art a screen will show, with every look's filters applied ahead on a worker
+    // thread (rt::rememberFiltersAhead) instead of in place, so that the screen's own build later
+    // finds them made. What the build makes is only a draft to be thrown away: it touches neither the
+    // cache nor its makers' numbers.
+    static void Prepare(const std::function<void()>& build);
+    // Whether a Prepare build is running.
+    static bool Preparing();
 };

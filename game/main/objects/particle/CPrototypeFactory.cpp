@@ -26,6 +26,20 @@ std::shared_ptr<rt::Sprite> centredText(const std::string& number) {
     return holder;
 }
 
+// The number's bitmaps in the first `count` colours.
+std::vector<std::shared_ptr<OBM>> bitmapsOf(const std::string& number, int count) {
+    const rt::Value holder(std::static_pointer_cast<rt::DisplayObject>(centredText(number)));
+    std::vector<std::shared_ptr<OBM>> bitmaps;
+    for (int c = 0; c < count; ++c) {
+        bitmaps.push_back(OEffects::Apply(holder, 1, "GEL", UI::iGameColor[c].toString(), FILTER));
+    }
+    return bitmaps;
+}
+
+int colourCount(int colours) {
+    return std::clamp(colours, 0, UI::iGameColor.isArray() ? int(UI::iGameColor.asArray().size()) : 0);
+}
+
 }  // namespace
 
 // The look is applied without the effect cache: its key is the text form of the element, under which
@@ -36,13 +50,14 @@ void CPrototypeFactory::_createDigitParticleBitmaps(int colours, const std::vect
         aListParticle.clear();
         iScale = OGlobal::Scale();
     }
-    const int count = std::clamp(colours, 0, UI::iGameColor.isArray() ? int(UI::iGameColor.asArray().size()) : 0);
-    for (const std::string& number : numbers) {
-        const rt::Value holder(std::static_pointer_cast<rt::DisplayObject>(centredText(number)));
-        std::vector<std::shared_ptr<OBM>> bitmaps;
-        for (int c = 0; c < count; ++c) {
-            bitmaps.push_back(OEffects::Apply(holder, 1, "GEL", UI::iGameColor[c].toString(), FILTER));
-        }
-        aListParticle[number] = std::move(bitmaps);
-    }
+    const int count = colourCount(colours);
+    for (const std::string& number : numbers) aListParticle[number] = bitmapsOf(number, count);
+}
+
+void CPrototypeFactory::PrepareDigitParticleBitmaps(int colours, const std::vector<std::string>& numbers) {
+    GL::iRegistered();
+    const int count = colourCount(colours);
+    OEffects::Prepare([&] {
+        for (const std::string& number : numbers) bitmapsOf(number, count);
+    });
 }

@@ -21,6 +21,9 @@ struct CPrototypeFactory {
 
     // Draws each number in the first `colours` colours, replacing the lists those numbers had.
     static void _createDigitParticleBitmaps(int colours, const std::vector<std::string>& numbers);
+    // Has the looks of those bitmaps filtered ahead on a worker thread (OEffects::Prepare), so that
+    // drawing them later does not filter them; the map is left as it is.
+    static void PrepareDigitParticleBitmaps(int colours, const std::vector<std::string>& numbers);
 
 private:
     // The design scale the map was drawn at; 0 before the first drawing.

@@ -2,6 +2,7 @@
 // Applies a list of filters in order, each to the result of those before it, into a buffer of its own.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "rt/filters/BitmapFilter.h"
@@ -26,12 +27,19 @@ FilterMargin chainMargin(const FilterList& filters);
 FilteredImage applyFilters(const FilterList& filters, const PixelView& source);
 
 // The same, remembered: a chain of filters that all have settings, applied again to the same pixels,
-// gives back a copy of the image it made before. Screens drawn anew (a menu after a change of language,
+// gives back the image it made before, shared. Screens drawn anew (a menu after a change of language,
 // the in-game screen of the next level) draw the same art through the same filters, which costs far
-// more than the copy. What is remembered is kept to FILTER_MEMORY_BYTES, the least recently used
-// dropped first; sources are told apart by their size and a hash of their pixel rows.
+// more than sharing it. What is remembered is kept within a bound, FILTER_MEMORY_BYTES until told
+// otherwise, the least recently used dropped first; sources are told apart by their size and a hash of
+// their pixel rows.
 inline constexpr std::size_t FILTER_MEMORY_BYTES = 64u << 20;
-FilteredImage applyFiltersRemembered(const FilterList& filters, const PixelView& source);
+std::shared_ptr<const FilteredImage> applyFiltersRemembered(const FilterList& filters, const PixelView& source);
+// Applies such a chain on a worker thread and remembers what it makes, so that applyFiltersRemembered
+// of the same chain and pixels later finds it made, or waits for it while it is being made. Returns at
+// once, having copied the pixels; a chain without settings is not remembered and left out.
+void rememberFiltersAhead(const FilterList& filters, const PixelView& source);
+// Sets the bound of what is remembered, dropping the least recently used beyond it.
+void keepRememberedFiltersWithin(std::size_t bytes);
 // Forgets every remembered image, as at the start of a program (for benchmarks that start it anew).
 void forgetRememberedFilters();
 
