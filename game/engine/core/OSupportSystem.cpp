@@ -1,7 +1,6 @@
 #include "engine/core/OSupportSystem.h"
 
 #include <exception>
-#include <limits>
 
 #include "engine/ad/OAdController.h"
 #include "engine/core/OConfiguration.h"
@@ -9,6 +8,7 @@
 #include "engine/core/ORateSystem.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/game/OGame.h"
+#include "engine/game/OneMore.h"
 #include "engine/interface/OApplication.h"
 #include "rt/Event.h"
 #include "rt/Timeout.h"
@@ -41,9 +41,6 @@ OApplication* application() {
     auto* root = support().application;
     return root && root == OApplication::sInstance ? root : nullptr;
 }
-
-// A count one higher, held at the top of int rather than wrapped round.
-int oneMore(int count) { return count < std::numeric_limits<int>::max() ? count + 1 : count; }
 
 int defaultOf(std::string_view name) { return name == OSupportSystem::LEVELS_TO_SHOW_RATE ? -1 : 0; }
 

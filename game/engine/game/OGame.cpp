@@ -1,12 +1,12 @@
 #include "engine/game/OGame.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/OFileSystem.h"
 #include "engine/core/OGlobal.h"
 #include "engine/core/OSound.h"
 #include "engine/core/OSupportSystem.h"
+#include "engine/game/OneMore.h"
 #include "engine/game/SaveFile.h"
 #include "engine/game/WrappedSum.h"
 #include "engine/interface/ONativeAlert.h"
@@ -272,7 +272,7 @@ void OGame::NewGame() {
 bool OGame::NextLevel() {
     auto entry = ModeEntry();
     // The level count stops at the top of int rather than wrap back to the first pictures.
-    if (entry && entry->iLevel() < std::numeric_limits<int>::max()) entry->iLevel(entry->iLevel() + 1);
+    if (entry) entry->iLevel(oneMore(entry->iLevel()));
     return entry.has_value();
 }
 
