@@ -4,9 +4,11 @@
 #include <atomic>
 #include <cairo.h>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "display/Premultiply.h"
+#include "render/BandPool.h"
 #include "render/BlendOperator.h"
 #include "rt/Bitmap.h"
 #include "rt/Renderer.h"
@@ -32,9 +34,13 @@ BitmapData::BitmapData(int width, int height, bool transparent, std::uint32_t fi
         return;
     }
     surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    // A new surface reads as zeros, but its fresh pages may not be mapped yet: drawing reads them first,
+    // which maps the shared page of zeros, and its next write copies the page and unmaps the old one on
+    // every core the program runs on. Clearing writes each page first, once.
+    std::memset(cairo_image_surface_get_data(surface_), 0,
+                std::size_t(cairo_image_surface_get_stride(surface_)) * height);
     width_ = width;
     height_ = height;
-    // A new image surface is all zeros already: transparent black needs no pass over its pixels.
     if (premultiply(opaqueIfNeeded(fillColor)) != 0) {
         fillRect(rect(), fillColor);
     } else {
@@ -81,9 +87,11 @@ PixelSpan pixelSpan(const Rectangle& r, int width, int height) {
     return {edge(r.left(), width), edge(r.top(), height), edge(r.right(), width), edge(r.bottom(), height)};
 }
 
-// Source over destination, both premultiplied.
+// Source over destination, both premultiplied; opaque and empty sources, most of a look, go at once.
 std::uint32_t over(std::uint32_t source, std::uint32_t destination) {
+    if (source == 0) return destination;
     std::uint32_t keep = 255 - alphaOf(source);
+    if (keep == 0) return source;
     auto channel = [&](int shift) {
         std::uint32_t kept = multiply255((destination >> shift) & 0xFF, keep);
         return std::min<std::uint32_t>(255, ((source >> shift) & 0xFF) + kept) << shift;
@@ -135,18 +143,27 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     int ay = static_cast<int>(std::round(alphaPoint.y)) - static_cast<int>(std::round(sourceRect.y));
     PixelView in = source.pixels(), out = pixels();
     PixelView alphaIn = alphaBitmap ? alphaBitmap->pixels() : PixelView{};
-    for (int y = to.top; y < to.bottom; ++y) {
-        for (int x = to.left; x < to.right; ++x) {
-            std::uint32_t pixel = in.at(x - dx, y - dy);
-            if (alphaBitmap) {
-                int mx = x - dx + ax, my = y - dy + ay;
-                bool inside = mx >= 0 && my >= 0 && mx < alphaIn.width && my < alphaIn.height;
-                pixel = scalePixel(pixel, inside ? alphaOf(alphaIn.at(mx, my)) : 0);
+    const bool blends = mergeAlpha || !transparent_;
+    // Rows are independent; a large copy shares them among the band threads.
+    BandPool::shared().runRows(to.bottom - to.top, to.right - to.left, [&](int begin, int end) {
+        for (int y = to.top + begin; y < to.top + end; ++y) {
+            const std::uint32_t* from = in.row(y - dy) - dx;
+            std::uint32_t* into = out.row(y);
+            if (!alphaBitmap && !blends) {
+                std::copy(from + to.left, from + to.right, into + to.left);
+                continue;
             }
-            std::uint32_t& target = out.at(x, y);
-            target = mergeAlpha || !transparent_ ? over(pixel, target) : pixel;
+            for (int x = to.left; x < to.right; ++x) {
+                std::uint32_t pixel = from[x];
+                if (alphaBitmap) {
+                    int mx = x - dx + ax, my = y - dy + ay;
+                    bool inside = mx >= 0 && my >= 0 && mx < alphaIn.width && my < alphaIn.height;
+                    pixel = scalePixel(pixel, inside ? alphaOf(alphaIn.at(mx, my)) : 0);
+                }
+                into[x] = blends ? over(pixel, into[x]) : pixel;
+            }
         }
-    }
+    });
     markChanged();
 }
 

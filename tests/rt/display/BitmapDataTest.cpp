@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "rt/BitmapData.h"
 #include "rt/Trace.h"
 
@@ -63,6 +65,31 @@ TEST(BitmapDataTest, CopyPixelsWithinOneBitmapReadsTheOldPixels) {
     bitmap.copyPixels(bitmap, {0, 0, 2, 1}, {1, 0});
     EXPECT_EQ(bitmap.getPixel32(1, 0), 0xFF000001u);
     EXPECT_EQ(bitmap.getPixel32(2, 0), 0xFF000002u);
+}
+
+// A copy large enough to be shared among the band threads gives the pixels of copies row by row, for
+// every kind of source pixel (empty, opaque, partly covering) merged over what is there, and placed
+// with an offset.
+TEST(BitmapDataTest, ALargeCopyGivesThePixelsOfRowByRowCopies) {
+    constexpr int width = 700, height = 420;
+    BitmapData source(width, height, true, 0);
+    const std::uint32_t kinds[] = {0x00000000, 0xFF3366CC, 0x80FF8000, 0x20FFFFFF, 0xC0102030};
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) source.setPixel32(x, y, kinds[(x * 7 + y * 3) % std::size(kinds)]);
+    }
+    for (const bool merge : {false, true}) {
+        BitmapData whole(width, height, true, 0x80406080), byRows(width, height, true, 0x80406080);
+        const Point to{5, -3};
+        whole.copyPixels(source, source.rect(), to, nullptr, {}, merge);
+        for (int y = 0; y < height; ++y) {
+            byRows.copyPixels(source, {0, double(y), double(width), 1}, {to.x, to.y + y}, nullptr, {}, merge);
+        }
+        int differing = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) differing += whole.getPixel32(x, y) != byRows.getPixel32(x, y);
+        }
+        EXPECT_EQ(differing, 0) << "merge " << merge;
+    }
 }
 
 TEST(BitmapDataTest, CloneCopiesAndDisposeEmpties) {
