@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <cairo.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 #include "FilterTestImages.h"
 #include "rt/filters/BlurFilter.h"
@@ -103,22 +105,52 @@ TEST(FilterChain, RememberedResultsAreTheChainsOwnForTheSamePixelsAndSettings) {
     Image source = square(12, 3);
     const rt::FilterList glow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 2, 2)};
     const rt::FilterList otherGlow{std::make_shared<rt::GlowFilter>(0x00FF00, 1, 6, 6, 3, 2)};
-    auto expectMade = [&](const rt::FilterList& filters, bool ahead) {
+    enum class Made { Here, Ahead, AheadOwned };
+    auto expectMade = [&](const rt::FilterList& filters, Made where) {
         const rt::FilteredImage made = rt::applyFilters(filters, source.view());
-        if (ahead) rt::rememberFiltersAhead(filters, source.view());
+        if (where == Made::Ahead) rt::rememberFiltersAhead(filters, source.view());
+        // The caller's own pixels, kept alive by the worker instead of copied.
+        if (where == Made::AheadOwned) rt::rememberFiltersAhead(filters, source.view(), std::make_shared<int>());
         for (int time = 0; time < 2; ++time) {
             const auto remembered = rt::applyFiltersRemembered(filters, source.view());
             EXPECT_EQ(remembered->pixels, made.pixels) << "time " << time;
             EXPECT_EQ(remembered->margin, made.margin);
         }
     };
-    expectMade(glow, false);
-    expectMade(otherGlow, true);
-    expectMade(everyKind(), true);
+    expectMade(glow, Made::Here);
+    expectMade(otherGlow, Made::Ahead);
+    expectMade(everyKind(), Made::AheadOwned);
     source.at(5, 5) = 0x80000000;  // a hole in the square
-    expectMade(glow, true);
+    expectMade(glow, Made::Ahead);
     rt::rememberFiltersAhead(otherGlow, source.view());
     rt::forgetRememberedFilters();  // waits for the worker, then forgets what it made too
+}
+
+// Sources are told apart by every pixel, wherever it lies: in a row's last pixels past a whole group,
+// in another block of rows, or only in the order of the rows. Large enough for the band threads.
+TEST(FilterChain, APixelChangedAnywhereIsANewSource) {
+    rt::forgetRememberedFilters();
+    constexpr int width = 613, height = 600;
+    const rt::FilterList tint{std::make_shared<rt::ColorMatrixFilter>(
+        rt::ColorMatrixFilter::Matrix{0, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0})};
+    Image source(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) source.at(x, y) = 0xFF000000u | std::uint32_t(y * 977 + x * 31);
+    }
+    const std::function<void(Image&)> changes[] = {
+        [](Image& image) { image.at(0, 0) ^= 1; },
+        [](Image& image) { image.at(width - 1, 0) ^= 1; },  // past the last whole group of eight
+        [](Image& image) { image.at(300, height - 1) ^= 0x100; },
+        [](Image& image) { std::swap_ranges(&image.at(0, 10), &image.at(0, 11), &image.at(0, 300)); },
+    };
+    rt::applyFiltersRemembered(tint, source.view());
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        Image changed = source;
+        changes[i](changed);
+        EXPECT_EQ(rt::applyFiltersRemembered(tint, changed.view())->pixels, rt::applyFilters(tint, changed.view()).pixels)
+            << "change " << i;
+    }
+    rt::forgetRememberedFilters();
 }
 
 // An image larger than the bound is not remembered; within it, the same image is shared again.

@@ -143,7 +143,8 @@ std::shared_ptr<OBM> OEffectGelSimple::Apply(const rt::Value& spec, double scale
     if (outerGlow_) filters.push_back(outerGlow_);
     if (shadow_ && shadow_->distance() > 0) filters.push_back(shadow_);
     if (OEffects::Preparing()) {
-        rt::rememberFiltersAhead(filters, base->iBM->pixels());
+        // A draft's bitmap is never drawn into: the worker reads it as it stands.
+        rt::rememberFiltersAhead(filters, base->iBM->pixels(), base->iBM);
         return base;
     }
     auto image = rt::applyFiltersRemembered(filters, base->iBM->pixels());

@@ -36,8 +36,11 @@ inline constexpr std::size_t FILTER_MEMORY_BYTES = 64u << 20;
 std::shared_ptr<const FilteredImage> applyFiltersRemembered(const FilterList& filters, const PixelView& source);
 // Applies such a chain on a worker thread and remembers what it makes, so that applyFiltersRemembered
 // of the same chain and pixels later finds it made, or waits for it while it is being made. Returns at
-// once, having copied the pixels; a chain without settings is not remembered and left out.
-void rememberFiltersAhead(const FilterList& filters, const PixelView& source);
+// once, having copied the pixels; a chain without settings is not remembered and left out. Given the
+// owner of the pixels, it keeps the owner instead of copying them, until the chain is made; the pixels
+// must not change meanwhile.
+void rememberFiltersAhead(const FilterList& filters, const PixelView& source,
+                          std::shared_ptr<const void> owner = nullptr);
 // Sets the bound of what is remembered, dropping the least recently used beyond it.
 void keepRememberedFiltersWithin(std::size_t bytes);
 // Forgets every remembered image, as at the start of a program (for benchmarks that start it anew).
