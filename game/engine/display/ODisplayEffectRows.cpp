@@ -45,7 +45,7 @@ std::shared_ptr<OBitmap> layered(const std::vector<rt::Value>& layers) {
         double scale = OGlobal::Scale();
         double ox = first->iX + number(bottom, 7) * scale, oy = first->iY + number(bottom, 8) * scale;
         for (std::size_t i = 1; i < layers.size(); ++i) {
-            auto part = OEffects::Make(layers[i]);
+            auto part = OEffects::Look(layers[i]);
             if (!part || !part->iBM || OEffects::Preparing()) continue;  // a draft is never shown
             rt::Point corner{std::round(number(layers[i], 7) * scale + part->iX - ox),
                              std::round(number(layers[i], 8) * scale + part->iY - oy)};

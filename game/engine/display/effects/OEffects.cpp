@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/OGlobal.h"
+#include "engine/display/ElementRow.h"
 #include "engine/display/OBitmap.h"
 #include "engine/display/ODisplay.h"
 #include "rt/ArtRegistry.h"
@@ -113,16 +114,35 @@ void OEffects::Prepare(const std::function<void()>& build) {
     build();
 }
 
+void OEffects::PrepareRows(const rt::Value& rows) {
+    Prepare([&] {
+        for (const rt::Value& row : rows.asArray().items) ElementRow::Build(row);
+    });
+}
+
 bool OEffects::Preparing() { return preparing; }
 
-std::shared_ptr<OBM> OEffects::Make(const rt::Value& element) {
-    if (preparing || !OGlobal::LocalCacheEnabled() || !OGlobal::UseLocalCache() || !cacheable(element)) return render(element);
+namespace {
+
+// The element's look, rendered or found in the cache, and whether the cache keeps it too.
+std::pair<std::shared_ptr<OBM>, bool> cachedLook(const rt::Value& element) {
+    if (preparing || !OGlobal::LocalCacheEnabled() || !OGlobal::UseLocalCache() || !cacheable(element)) {
+        return {render(element), false};
+    }
     std::string key;
     appendKey(key, element);
     auto& cache = OGlobal::LocalCache();
-    if (auto found = cache.find(rt::Value(key)); found != cache.end()) return cachedOBM(found->second)->Clone();
+    if (auto found = cache.find(rt::Value(key)); found != cache.end()) return {cachedOBM(found->second), true};
     auto obm = render(element);
-    if (!obm) return nullptr;
-    cache[rt::Value(key)] = cacheEntry(obm);
-    return obm->Clone();
+    if (obm) cache[rt::Value(key)] = cacheEntry(obm);
+    return {obm, true};
 }
+
+}  // namespace
+
+std::shared_ptr<OBM> OEffects::Make(const rt::Value& element) {
+    auto [obm, cached] = cachedLook(element);
+    return obm && cached ? obm->Clone() : obm;
+}
+
+std::shared_ptr<const OBM> OEffects::Look(const rt::Value& element) { return cachedLook(element).first; }

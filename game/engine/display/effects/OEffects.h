@@ -42,12 +42,17 @@ struct OEffects {
                                       double x = 0, double y = 0);
     // Renders an effect element through the cache; null when its effect is not registered.
     static std::shared_ptr<OBM> Make(const rt::Value& element);
+    // The same, for a look that is only read (drawn into another): it may be the cache's own, so it
+    // is not copied, and must not be drawn into.
+    static std::shared_ptr<const OBM> Look(const rt::Value& element);
 
     // Runs the build of art a screen will show, with every look's filters applied ahead on a worker
     // thread (rt::rememberFiltersAhead) instead of in place, so that the screen's own build later
     // finds them made. What the build makes is only a draft to be thrown away: it touches neither the
     // cache nor its makers' numbers.
     static void Prepare(const std::function<void()>& build);
+    // Prepare of the build of every row of a screen's table.
+    static void PrepareRows(const rt::Value& rows);
     // Whether a Prepare build is running.
     static bool Preparing();
 };

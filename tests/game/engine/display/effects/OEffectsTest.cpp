@@ -49,6 +49,17 @@ TEST_F(OEffectsTest, IdenticalRowsRenderOnceAndEachCallerGetsPixelsOfItsOwn) {
     EXPECT_EQ(effect_->looks, std::vector<std::string>{"c/f"}) << "a hit does not touch the effect";
 }
 
+// A look only read shares the cache's own pixels; one to draw into is still a copy of them.
+TEST_F(OEffectsTest, ALookOnlyReadIsTheCachesOwn) {
+    rt::Value row = Row(RectSpec(10, 10));
+    auto read = OEffects::Look(row);
+    EXPECT_EQ(OEffects::Look(row), read);
+    auto drawn = OEffects::Make(row);
+    EXPECT_NE(drawn->iBM, read->iBM);
+    EXPECT_EQ(drawn->iBM->getPixel32(5, 5), read->iBM->getPixel32(5, 5));
+    EXPECT_EQ(effect_->renders, 1);
+}
+
 TEST_F(OEffectsTest, RowsThatDifferInAnyCellRenderSeparately) {
     const rt::Value variants[] = {
         Row(RectSpec(10, 10), "c", "f", "iB"),         // field name
