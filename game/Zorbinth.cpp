@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <utility>
 
 #include "Partner.h"
 #include "UI.h"
@@ -18,6 +20,7 @@
 #include "engine/core/OSound.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
+#include "engine/display/effects/OEffects.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/OAlert.h"
 #include "engine/interface/OMoreGames.h"
@@ -226,18 +229,42 @@ void Zorbinth::InitGame() {
         musicStartPlay = true;
     }
     prMenuItem(hasPlayer() ? UI::miMenu : UI::miEnterNameFirst);
-    OnMenuItem();
-    UI::iGAME->TellWhenNotSaving();
+    // The first window's looks are filtered on worker threads while this frame ends; it opens on the
+    // next, so that no frame both starts the application and makes its first window.
+    if (hasPlayer()) {
+        OWMenu::PrepareArt();
+    } else {
+        OEffects::PrepareRows(UI::OWEnterName);
+    }
+    iFirstWindowWaits = true;
+}
+
+void Zorbinth::PrepareAhead() {
+    // Smaller views open these windows within a frame: their looks are not kept ahead there.
+    static const int windows[] = {UI::miOptions, UI::miLanguage, UI::miHighScores, UI::miChoosePlayer};
+    const std::size_t steps = 1 + (OGlobal::LargeView() ? std::size(windows) : 0);
+    if (iPreparedSteps >= steps) return;
+    if (iPreparedSteps == 0) {
+        OWGame::PrepareLevel(UI::iGAME->prLevel());
+    } else {
+        PrepareWindow(windows[iPreparedSteps - 1]);
+    }
+    ++iPreparedSteps;
+}
+
+void Zorbinth::PrepareWindow(int windowId) {
+    OEffects::Prepare([windowId] { Windows().at(windowId).make(); });
 }
 
 void Zorbinth::OnEnterFrame(rt::Event& event) {
     OApplication::OnEnterFrame(event);
     UI::iMP->OnEnterFrame();
-    // Once the main menu stands, a new player's first level is prepared for.
-    if (!iArtPrepared && CurrentWindowId() == UI::miMenu && iWindow->prActive() && UI::iGAME->prLevel() == 0) {
-        iArtPrepared = true;
-        OWGame::PrepareFirstLevel();
+    if (std::exchange(iFirstWindowWaits, false)) {
+        OnMenuItem();
+        UI::iGAME->TellWhenNotSaving();
+        return;
     }
+    if (CurrentWindowId() == UI::miMenu && iWindow->prActive()) PrepareAhead();
     // A window showing and active waits for nothing; asking whether it animates walks its whole tree.
     if (!iWindow || (iWindow->prVisible() && iWindow->prActive()) || iWindow->prAnimation()) return;
     if (!iWindow->prVisible()) {

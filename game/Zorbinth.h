@@ -78,6 +78,11 @@ private:
     static void ChooseLanguage();
     // Starts the content placements and fetches the placements ahead of their moments.
     static void PreloadPlacements();
+    // While the main menu stands, one step a frame of making ahead what it leads to: the player's
+    // level, then, in a large view, the windows it opens (options, language, high scores, players).
+    void PrepareAhead();
+    // The window of the id built as a draft, for its looks to be filtered ahead.
+    static void PrepareWindow(int windowId);
     // Opens the window of the id, pushing the follow-up; false when the id opens nothing yet.
     bool Open(int windowId, int followUp);
     void StartRatingClient();
@@ -97,7 +102,9 @@ private:
     // The id each open window was opened for.
     std::map<const rt::DisplayObject*, int> iWindowIds;
 
-    bool iArtPrepared = false;
+    // Set when the first window's id is pushed; the next frame opens it.
+    bool iFirstWindowWaits = false;
+    std::size_t iPreparedSteps = 0;
     bool iKeyBackDown = false;
     bool iShowExitWnd = false;
     std::int64_t iTimer = 0;

@@ -15,6 +15,7 @@
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
 #include "engine/display/ElementRow.h"
+#include "engine/display/effects/OEffects.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/OApplication.h"
 #include "engine/multipleer/IMultiplayer.h"
@@ -53,6 +54,14 @@ std::vector<std::string> NumbersOf(const rt::Value& level) {
     std::vector<std::string> numbers;
     for (const rt::Value& row : level[2].asArray().items) numbers.push_back(row[0].toString());
     return numbers;
+}
+
+const rt::Value& LevelData(int level) { return OEmbedsLevels::LEVELS()[OLLevels::pictureIndex(level)]; }
+
+// A level's picture decoded on a worker thread and its pops' looks filtered ahead.
+void PrepareLevelArt(const rt::Value& level) {
+    if (const rt::Value& picture = level[1]; picture.isArt() && picture.asArt()) picture.asArt()->prepare();
+    CPrototypeFactory::PrepareDigitParticleBitmaps(CPrototypeFactory::LEVEL_COLOURS, NumbersOf(level));
 }
 
 // A centre message built from its layout row.
@@ -111,12 +120,12 @@ void OWGame::Init() {
     RegisterCommands();
 }
 
-void OWGame::PrepareFirstLevel() {
-    OWInstruction::PrepareArt();
-    for (const rt::Value* level : {&OEmbedsLevels::iDataDemo(), &OEmbedsLevels::LEVELS()[OLLevels::pictureIndex(0)]}) {
-        if (const rt::Value& picture = (*level)[1]; picture.isArt() && picture.asArt()) picture.asArt()->prepare();
-        CPrototypeFactory::PrepareDigitParticleBitmaps(CPrototypeFactory::LEVEL_COLOURS, NumbersOf(*level));
+void OWGame::PrepareLevel(int level) {
+    if (level == 0) {
+        OWInstruction::PrepareArt();
+        PrepareLevelArt(OEmbedsLevels::iDataDemo());
     }
+    PrepareLevelArt(LevelData(level));
 }
 
 void OWGame::Free() {
@@ -145,7 +154,7 @@ void OWGame::State(int state) {
         case stLoadLevelData:
             iLevelVal = UI::iGAME->prLevel();
             AddInfo(New<OWLoadProgress>());
-            iLevelData = OEmbedsLevels::LEVELS()[OLLevels::pictureIndex(iLevelVal)];
+            iLevelData = LevelData(iLevelVal);
             State(stConnection);
             break;
         case stConnection: EnterConnection(); break;
@@ -224,6 +233,7 @@ void OWGame::EnterStart() {
     }
     PlaceTopAt(300);
     iITimer = now();
+    PreparePlay();
 }
 
 void OWGame::EnterShowGoal() {
@@ -257,6 +267,7 @@ void OWGame::EnterLevelComplete() {
     OSound::PlaySound(UI::OSBubbleBang03);
     OSupportSystem::levelComplete(true);
     OStatisticSystem::endLevel(true, GhostStillIn());
+    PrepareLevelEnd();
 }
 
 void OWGame::EnterLevelNotComplete() {
@@ -271,6 +282,12 @@ void OWGame::EnterLevelNotComplete() {
     OSound::PlaySound(UI::OSBubbleBang04);
     OSupportSystem::levelComplete(false);
     OStatisticSystem::endLevel(false, false);
+    PrepareLevelEnd();
+}
+
+void OWGame::PrepareLevelEnd() {
+    OEffects::PrepareRows(UI::OWResults);
+    PrepareLevelArt(LevelData(UI::iGAME->prLevel()));
 }
 
 // The level's result stands from here: no more taps on the field, a pending one dropped, and the Menu

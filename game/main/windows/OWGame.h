@@ -58,12 +58,12 @@ public:
     static constexpr int stLoadLevelData = 13;
     static constexpr int stBanner = 17;
 
-    // The connection message stays at least this long before the opponent is asked for.
-    // Has the art that a new player's first level draws the first time filtered ahead on a worker
-    // thread: the instructions window's frame, and the pictures and pops of its demonstration and of the
-    // level.
-    static void PrepareFirstLevel();
+    // Has the art that a player's level draws the first time made ahead, mostly on worker threads: its
+    // picture decoded and its pops filtered; before a new player's first level also the instructions
+    // window's looks and the picture and pops of its demonstration.
+    static void PrepareLevel(int level);
 
+    // The connection message stays at least this long before the opponent is asked for.
     static constexpr std::int64_t TIME_WAIT_OPPONENT = 5000;
     // Without a connection by then the level starts without opponent.
     static constexpr std::int64_t TIME_WAIT_CONNECTION = 7000;
@@ -145,6 +145,8 @@ private:
     void StepPlay();
     void StepLevelEnd();
     void FinishLevel();
+    // What the screens after a level's end show made ahead: the results' looks, the next level's art.
+    void PrepareLevelEnd();
     void WriteResults(int score, int timeBonus, int bonus);
     void UploadRecord();
     void OpenInGameMenu();
@@ -167,7 +169,10 @@ private:
     void BuildPanel();
     void AddInfo(std::shared_ptr<OIObject> element, bool animate = true, bool goal = false);
     void PlaceTopAt(double y);
+    // The play's panels and the goal drafted, so that the goal's frame finds their looks made.
+    void PreparePlay();
     void NewGame();
+    double FieldWidth() const { return 600 + 2 * iAlign; }
     void SetVisibleGame(bool visible);
     void SetVisibleGameOpponent(bool visible);
     void FreeLevel();

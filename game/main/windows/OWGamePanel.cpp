@@ -4,7 +4,9 @@
 
 #include "UI.h"
 #include "engine/core/OGlobal.h"
+#include "engine/display/ElementRow.h"
 #include "engine/display/IDisplayObject.h"
+#include "engine/display/effects/OEffects.h"
 #include "engine/interface/FieldTable.h"
 #include "main/objects/digits_panel/OGDigitsPanel.h"
 #include "main/objects/multyplayer/OMPGame.h"
@@ -105,6 +107,15 @@ void OWGame::PlaceTopAt(double y) {
     if (iInfo) iInfo->prY(y);
 }
 
+void OWGame::PreparePlay() {
+    OEffects::Prepare([this] {
+        New<OGTimer>();
+        OGDigitsPanel(iLevelData[2], OGDigitsPanel::RemovalEffect::Off);
+        New<OGInfo>(FieldWidth(), 600);
+        ElementRow::Build(UI::OWGameGoal);
+    });
+}
+
 void OWGame::NewGame() {
     iScoreCounter->prValue(0);
     iScoreCounterO->prValue(0);
@@ -116,11 +127,10 @@ void OWGame::NewGame() {
     iDigitsPanel = std::make_shared<OGDigitsPanel>(items, OGDigitsPanel::RemovalEffect::Off);
     iDigitsPanel->Pos(603 + iAlign, 310 + UI::upOWGame);
     addChild(iDigitsPanel);
-    const double width = 600 + 2 * iAlign;
-    iGame = std::make_shared<OGGame>(iLevelData, OLLevels::seconds(iLevelVal), &iReceiver, width, 600);
+    iGame = std::make_shared<OGGame>(iLevelData, OLLevels::seconds(iLevelVal), &iReceiver, FieldWidth(), 600);
     iGame->Field()->Pos(-iAlign, 0);
     addChild(iGame->Field());
-    iInfoGame = New<OGInfo>(width, 600);
+    iInfoGame = New<OGInfo>(FieldWidth(), 600);
     iGame->Field()->addChild(iInfoGame);
 }
 

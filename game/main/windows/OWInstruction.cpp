@@ -62,6 +62,15 @@ rt::Value ZoomingProgram() {
 
 }  // namespace
 
+rt::Value OWInstruction::VersionLine() {
+    return LayoutRows::Header(VERSION_WIDTH, VERSION_SIZE, "yellow", "v: " + rt::System::version(), VERSION_X,
+                              VERSION_Y);
+}
+
+rt::Value OWInstruction::PageCaption(int page) {
+    return LayoutRows::Group(UI::OWInstructionsInfo[page], nullptr, CAPTION_X, CAPTION_Y);
+}
+
 const rt::Value& OWInstruction::Program(int page) {
     static const rt::Value programs[PAGES] = {FindingProgram(), ZoomingProgram()};
     return programs[page];
@@ -70,7 +79,11 @@ const rt::Value& OWInstruction::Program(int page) {
 OWInstruction::OWInstruction() : OWindow(UI::OWInstructions) {}
 
 void OWInstruction::PrepareArt() {
-    OEffects::Prepare([] { ElementRow::Build(UI::OWInstructions[0]); });
+    OEffects::PrepareRows(UI::OWInstructions);
+    OEffects::Prepare([] {
+        ElementRow::Build(VersionLine());
+        for (int page = 0; page < PAGES; ++page) ElementRow::Build(PageCaption(page));
+    });
 }
 
 bool OWInstruction::BindField(std::string_view name, std::size_t index, const Element& element) {
@@ -90,10 +103,7 @@ void OWInstruction::Init() {
     AddVersionLine();
 }
 
-void OWInstruction::AddVersionLine() {
-    addChild(ElementRow::Build(LayoutRows::Header(VERSION_WIDTH, VERSION_SIZE, "yellow",
-                                                  "v: " + rt::System::version(), VERSION_X, VERSION_Y)));
-}
+void OWInstruction::AddVersionLine() { addChild(ElementRow::Build(VersionLine())); }
 
 void OWInstruction::State(int state) {
     OWindow::State(state);
@@ -109,9 +119,7 @@ void OWInstruction::ShowPage() {
         removeChild(iInfoText.get());
         iInfoText->Free();
     }
-    const rt::Value& caption = UI::OWInstructionsInfo[iPage];
-    iInfoText = std::dynamic_pointer_cast<OIObject>(
-        ElementRow::Build(LayoutRows::Group(caption, nullptr, CAPTION_X, CAPTION_Y)));
+    iInfoText = std::dynamic_pointer_cast<OIObject>(ElementRow::Build(PageCaption(iPage)));
     addChild(iInfoText);
     iDemo->Play(Program(iPage));
     iShownPage = iPage;

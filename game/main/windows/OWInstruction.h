@@ -24,8 +24,9 @@ public:
 
     OWInstruction();
 
-    // Has the looks of the window's frame, its largest art, filtered ahead on a worker thread, so that
-    // the frame in which a first level opens the window does not filter them.
+    // Has the looks of the window (its frame, title, button, version line and both pages' captions)
+    // filtered ahead on worker threads, so that the frame in which a first level opens the window does
+    // not filter them.
     static void PrepareArt();
 
     void Init() override;
@@ -46,6 +47,8 @@ protected:
     bool BindField(std::string_view name, std::size_t index, const Element& element) override;
 
 private:
+    static rt::Value VersionLine();
+    static rt::Value PageCaption(int page);
     void ShowPage();
     void AddVersionLine();
     bool DemoEnded() const;

@@ -6,6 +6,7 @@
 #include "engine/ad/FlurryAdCustom.h"
 #include "engine/core/OStatisticSystem.h"
 #include "engine/core/OSupportSystem.h"
+#include "engine/display/effects/OEffects.h"
 #include "engine/game/OCGame.h"
 #include "engine/interface/FieldTable.h"
 #include "engine/interface/elements/OButton.h"
@@ -34,9 +35,18 @@ void SetVisibleAtOnce(const std::shared_ptr<rt::DisplayObject>& element, bool vi
     }
 }
 
+// The menu's rows greet the current player.
+const rt::Value& GreetingRows() {
+    UI::OWMenu[WELCOME_ROW].asArray().set(HEADER_TEXT_CELL,
+                                          SStrings::getString("strWelcome") + "   " + UI::iGAME->prPlayerName());
+    return UI::OWMenu;
+}
+
 }  // namespace
 
 OWMenu::OWMenu() : ODialog(UI::OWMenu) {}
+
+void OWMenu::PrepareArt() { OEffects::PrepareRows(GreetingRows()); }
 
 bool OWMenu::BindField(std::string_view name, std::size_t index, const Element& element) {
     static const FieldTable<OWMenu> fields{
@@ -60,8 +70,7 @@ bool OWMenu::BindField(std::string_view name, std::size_t index, const Element& 
 }
 
 void OWMenu::Init() {
-    iParam[WELCOME_ROW].asArray().set(HEADER_TEXT_CELL,
-                                      SStrings::getString("strWelcome") + "   " + UI::iGAME->prPlayerName());
+    GreetingRows();
     ODialog::Init();
     const int online = UI::iMP->prUsersCount();
     if (online == 0) {

@@ -28,6 +28,8 @@ public:
     static constexpr double CAPTION_OFFSET = 90;
 
     OWMenu();
+    // Sends the looks of the current player's menu to be filtered ahead on worker threads.
+    static void PrepareArt();
 
     void Init() override;
     void OnEnterFrame(rt::Event& event) override;
