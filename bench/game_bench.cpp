@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BlitBaseline.h"
@@ -88,6 +89,15 @@ public:
         startToMenu();
         frames(120);  // every opening animation done
         return *menu();
+    }
+    // A second of the main menu at the display's pace, as a player looks at it before pressing Play:
+    // the work the program does ahead on its worker threads meanwhile has the time it would have.
+    void lookAtMenu() {
+        const auto start = Clock::now();
+        for (int i = 1; i <= 60; ++i) {
+            frame();
+            std::this_thread::sleep_until(start + i * std::chrono::microseconds(16667));
+        }
     }
     // Starts the program and runs to the first frame of the main menu.
     void startToMenu() {
@@ -179,7 +189,7 @@ public:
         host->keyUp(rt::Keyboard::BACK);
         frames(60);
     }
-    // Options, the language window, German chosen: the main menu again, settled.
+    // Options opened, the language window, German chosen: the main menu again, settled.
     void switchLanguage() {
         tap(menu()->iOptions);
         runUntil([this] { return current<OWOptions>() != nullptr; });
@@ -189,7 +199,6 @@ public:
         frames(30);
         auto* language = current<OWLanguage>();
         language->iListBox->prCurrentInd(1);
-        longest_ = 0;
         frameAfter([&] { language->OnPress(nullptr, WindowFlow::Sender(language->btnChange)); });
         runUntil([this] { return menu() != nullptr; });
         frames(120);
@@ -379,6 +388,7 @@ Journey journey(Size size) {
     {
         GameScenes scenes(size);
         scenes.mainMenu();
+        scenes.lookAtMenu();
         longest["logo-to-menu"] = scenes.takeLongest();
         scenes.playToLevel();
         scenes.toGoal();
@@ -397,6 +407,7 @@ Journey journey(Size size) {
     }
     GameScenes scenes(size);
     scenes.mainMenu();
+    scenes.lookAtMenu();
     scenes.takeLongest();
     scenes.moreGames();
     longest["more-games"] = scenes.takeLongest();
