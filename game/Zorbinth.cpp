@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
+#include <functional>
 #include <utility>
 
 #include "Partner.h"
@@ -239,17 +239,17 @@ void Zorbinth::InitGame() {
     iFirstWindowWaits = true;
 }
 
-void Zorbinth::PrepareAhead() {
-    // Smaller views open these windows within a frame: their looks are not kept ahead there.
-    static const int windows[] = {UI::miOptions, UI::miLanguage, UI::miHighScores, UI::miChoosePlayer};
-    const std::size_t steps = 1 + (OGlobal::LargeView() ? std::size(windows) : 0);
-    if (iPreparedSteps >= steps) return;
-    if (iPreparedSteps == 0) {
-        OWGame::PrepareLevel(UI::iGAME->prLevel());
-    } else {
-        PrepareWindow(windows[iPreparedSteps - 1]);
-    }
-    ++iPreparedSteps;
+void Zorbinth::PrepareNextWindow() {
+    static const std::map<int, std::function<void()>> preparations{
+        {UI::miOptions, [] { PrepareWindow(UI::miOptions); }},
+        {UI::miLanguage, [] { PrepareWindow(UI::miLanguage); }},
+        {UI::miHighScores, [] { PrepareWindow(UI::miHighScores); }},
+        {UI::miChoosePlayer, [] { PrepareWindow(UI::miChoosePlayer); }},
+        {UI::miInstructions, [] { OWInstruction::PrepareArt(); }},
+    };
+    if (iNextWindowPrepared || MenuItems().empty()) return;
+    iNextWindowPrepared = true;
+    if (auto found = preparations.find(MenuItems().back()); found != preparations.end()) found->second();
 }
 
 void Zorbinth::PrepareWindow(int windowId) {
@@ -264,9 +264,19 @@ void Zorbinth::OnEnterFrame(rt::Event& event) {
         UI::iGAME->TellWhenNotSaving();
         return;
     }
-    if (CurrentWindowId() == UI::miMenu && iWindow->prActive()) PrepareAhead();
+    // Once the main menu stands, the player's level is prepared for.
+    if (!iLevelPrepared && CurrentWindowId() == UI::miMenu && iWindow->prActive()) {
+        iLevelPrepared = true;
+        OWGame::PrepareLevel(UI::iGAME->prLevel());
+    }
     // A window showing and active waits for nothing; asking whether it animates walks its whole tree.
-    if (!iWindow || (iWindow->prVisible() && iWindow->prActive()) || iWindow->prAnimation()) return;
+    if (!iWindow || (iWindow->prVisible() && iWindow->prActive())) return;
+    // While the window left animates away, the looks of the one to come are made ahead.
+    if (iWindow->prAnimation()) {
+        PrepareNextWindow();
+        return;
+    }
+    iNextWindowPrepared = false;
     if (!iWindow->prVisible()) {
         if (iWindow->parent()) iWindow->parent()->removeChild(iWindow.get());
         Forget(iWindow.get());

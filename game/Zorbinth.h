@@ -78,9 +78,9 @@ private:
     static void ChooseLanguage();
     // Starts the content placements and fetches the placements ahead of their moments.
     static void PreloadPlacements();
-    // While the main menu stands, one step a frame of making ahead what it leads to: the player's
-    // level, then, in a large view, the windows it opens (options, language, high scores, players).
-    void PrepareAhead();
+    // The looks of the window whose id waits on the stack made ahead, once, when it is one of those
+    // whose build has no effect beyond itself (options, language, high scores, players, instructions).
+    void PrepareNextWindow();
     // The window of the id built as a draft, for its looks to be filtered ahead.
     static void PrepareWindow(int windowId);
     // Opens the window of the id, pushing the follow-up; false when the id opens nothing yet.
@@ -104,7 +104,8 @@ private:
 
     // Set when the first window's id is pushed; the next frame opens it.
     bool iFirstWindowWaits = false;
-    std::size_t iPreparedSteps = 0;
+    bool iLevelPrepared = false;
+    bool iNextWindowPrepared = false;
     bool iKeyBackDown = false;
     bool iShowExitWnd = false;
     std::int64_t iTimer = 0;

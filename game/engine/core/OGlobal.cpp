@@ -11,9 +11,6 @@
 
 namespace {
 
-// The view area beyond which art costs more to draw than a frame allows: 1440 x 1080.
-constexpr double LARGE_VIEW_AREA = 1440 * 1080;
-
 struct GlobalState {
     std::string appName;
     std::shared_ptr<rt::Stage> stage;
@@ -82,11 +79,10 @@ void OGlobal::Rescale(rt::DisplayObject& container, bool move) {
     }
     global.scale = scale;
     // The art is drawn at the view's scale, so what its looks filter grows with the view's area.
+    constexpr double BOUND_VIEW_AREA = 1440 * 1080;
     rt::keepRememberedFiltersWithin(
-        std::size_t(std::max(1.0, viewWidth * viewHeight / LARGE_VIEW_AREA) * rt::FILTER_MEMORY_BYTES));
+        std::size_t(std::max(1.0, viewWidth * viewHeight / BOUND_VIEW_AREA) * rt::FILTER_MEMORY_BYTES));
 }
-
-bool OGlobal::LargeView() { return state().viewport.width * state().viewport.height > LARGE_VIEW_AREA; }
 
 const rt::Rectangle& OGlobal::ViewporRect() { return state().viewport; }
 

@@ -57,9 +57,6 @@ struct OGlobal {
     static const rt::Rectangle& ViewporRect();
     // (0, 0, stage width, stage height) as of the last Rescale.
     static const rt::Rectangle& StageRect();
-    // Whether the viewport is larger than 1440 x 1080: there a window's art costs more to draw than a
-    // frame allows, and what is kept of the looks filtered grows with the view's area.
-    static bool LargeView();
 
     // The design value snapped down to a whole pixel.
     static double ScaleFloor(double value);
