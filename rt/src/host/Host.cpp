@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/FrameHeap.h"
 #include "rt/Clock.h"
 #include "rt/Keyboard.h"
 #include "rt/MainLoop.h"
@@ -26,6 +27,7 @@ Host::Host(HostOptions options, int stageWidth, int stageHeight)
       router_(application_.stagePointer()),
       frame_(std::max(stageWidth, 0), std::max(stageHeight, 0), false, 0xFF000000) {
     Application::setCurrent(&application_);
+    keepFreedMemoryForLargeStages(stageWidth, stageHeight);
 }
 
 Host::~Host() {

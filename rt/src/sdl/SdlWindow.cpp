@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "render/BandPool.h"
 #include "rt/BitmapData.h"
 #include "rt/DisplayCheck.h"
 #include "rt/Letterbox.h"
@@ -96,9 +97,12 @@ void copyPixels(int width, int height, const std::uint8_t* from, int fromPitch, 
         SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, from, fromPitch, format, to, target->pitch);
         return;
     }
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(to + std::size_t(y) * target->pitch, from + std::size_t(y) * fromPitch, std::size_t(width) * 4);
-    }
+    // A large area, as a zoom or a new screen damages at 4K, is copied by the band threads together.
+    BandPool::shared().runRows(height, width, [&](int begin, int end) {
+        for (int y = begin; y < end; ++y) {
+            std::memcpy(to + std::size_t(y) * target->pitch, from + std::size_t(y) * fromPitch, std::size_t(width) * 4);
+        }
+    });
 }
 
 }  // namespace
