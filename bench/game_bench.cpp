@@ -90,15 +90,8 @@ public:
         frames(120);  // every opening animation done
         return *menu();
     }
-    // A second of the main menu at the display's pace, as a player looks at it before pressing Play:
-    // the work the program does ahead on its worker threads meanwhile has the time it would have.
-    void lookAtMenu() {
-        const auto start = Clock::now();
-        for (int i = 1; i <= 60; ++i) {
-            frame();
-            std::this_thread::sleep_until(start + i * std::chrono::microseconds(16667));
-        }
-    }
+    // A second of the main menu, as a player looks at it before pressing Play.
+    void lookAtMenu() { pacedFrames(60); }
     // Starts the program and runs to the first frame of the main menu.
     void startToMenu() {
         host = std::make_unique<rt::HeadlessHost>(size_.width, size_.height);
@@ -250,11 +243,12 @@ private:
         }
         return nullptr;
     }
-    // A press and release at the control's centre; an image button reports it a second later.
+    // A press and release at the control's centre; an image button reports it a second later, a second
+    // of the display's.
     void tap(const std::shared_ptr<rt::DisplayObject>& control) {
         rt::Rectangle box = control->getBounds(control->stage());
         host->click({box.x + box.width / 2, box.y + box.height / 2});
-        frames(dynamic_cast<SButtonBitmap*>(control.get()) ? 70 : 1);
+        dynamic_cast<SButtonBitmap*>(control.get()) ? pacedFrames(70) : frames(1);
     }
     void frame() {
         const auto start = Clock::now();
@@ -271,6 +265,15 @@ private:
     }
     void frames(int count) {
         for (int i = 0; i < count; ++i) frame();
+    }
+    // Frames at the display's pace, 60 a second, where a player waits on the screen: the work the
+    // program does meanwhile on its worker threads has the time it would have.
+    void pacedFrames(int count) {
+        const auto start = Clock::now();
+        for (int i = 1; i <= count; ++i) {
+            frame();
+            std::this_thread::sleep_until(start + i * std::chrono::microseconds(16667));
+        }
     }
     // A minute of the program's own time at most; a scene that never comes ends the bench.
     template <class Done>
