@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
+#include <set>
 #include <utility>
 
 #include "Partner.h"
@@ -240,20 +240,15 @@ void Zorbinth::InitGame() {
 }
 
 void Zorbinth::PrepareNextWindow() {
-    static const std::map<int, std::function<void()>> preparations{
-        {UI::miOptions, [] { PrepareWindow(UI::miOptions); }},
-        {UI::miLanguage, [] { PrepareWindow(UI::miLanguage); }},
-        {UI::miHighScores, [] { PrepareWindow(UI::miHighScores); }},
-        {UI::miChoosePlayer, [] { PrepareWindow(UI::miChoosePlayer); }},
-        {UI::miInstructions, [] { OWInstruction::PrepareArt(); }},
-    };
+    static const std::set<int> drafted{UI::miOptions, UI::miLanguage, UI::miHighScores, UI::miChoosePlayer};
     if (iNextWindowPrepared || MenuItems().empty()) return;
     iNextWindowPrepared = true;
-    if (auto found = preparations.find(MenuItems().back()); found != preparations.end()) found->second();
-}
-
-void Zorbinth::PrepareWindow(int windowId) {
-    OEffects::Prepare([windowId] { Windows().at(windowId).make(); });
+    const int next = MenuItems().back();
+    if (next == UI::miInstructions) {
+        OWInstruction::PrepareArt();
+    } else if (drafted.contains(next)) {
+        OEffects::Prepare([next] { Windows().at(next).make(); });
+    }
 }
 
 void Zorbinth::OnEnterFrame(rt::Event& event) {

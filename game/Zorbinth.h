@@ -79,10 +79,9 @@ private:
     // Starts the content placements and fetches the placements ahead of their moments.
     static void PreloadPlacements();
     // The looks of the window whose id waits on the stack made ahead, once, when it is one of those
-    // whose build has no effect beyond itself (options, language, high scores, players, instructions).
+    // whose build has no effect beyond itself (options, language, high scores, players, instructions):
+    // it is built as a draft.
     void PrepareNextWindow();
-    // The window of the id built as a draft, for its looks to be filtered ahead.
-    static void PrepareWindow(int windowId);
     // Opens the window of the id, pushing the follow-up; false when the id opens nothing yet.
     bool Open(int windowId, int followUp);
     void StartRatingClient();
