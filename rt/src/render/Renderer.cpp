@@ -124,10 +124,10 @@ std::vector<Rectangle> Renderer::merged(const std::vector<Rectangle>& damage) {
 void Renderer::drawAreas(const Stage& stage, cairo_surface_t* frame, const std::vector<Rectangle>& areas) {
     int width = std::min(stage.stageWidth(), cairo_image_surface_get_width(frame));
     int height = std::min(stage.stageHeight(), cairo_image_surface_get_height(frame));
-    // Twice as many bands as threads, so that a thread that starts late leaves less to wait for; at least
-    // a few dozen rows each, since thinner ones cost more in overhead than they save.
+    // One band per thread: every band walks the whole tree, which costs more in a small frame than the
+    // balance thinner bands would give; at least a few dozen rows each.
     constexpr int fewestRows = 32;
-    int bands = bands_ == 1 ? 1 : std::clamp(height / fewestRows, 1, 2 * bands_);
+    int bands = bands_ == 1 ? 1 : std::clamp(height / fewestRows, 1, bands_);
     struct Band {
         Rectangle rows, clip;
     };
