@@ -83,6 +83,13 @@ protected:
             for (const auto& p : game.pictures) put(appDir() / "ad/5" / (p.id + ".jpg"), "built-in " + p.id);
         }
     }
+    // A case of a table on its own: no cache, no service, no trace, and the built-in list of game 1.
+    void startCaseAfresh() {
+        fs::remove_all(storageDir() / "ad");
+        OAdController::reset();
+        trace.clear();
+        shipBuiltIn({adGame("1")});
+    }
     // The server's list, with every picture it names.
     void serve(const std::vector<TestAdGame>& games, const std::string& lastUpdated = "1700000000001") {
         server.setList(adListXml(games, lastUpdated));
@@ -315,10 +322,7 @@ TEST_F(AdListService, HostileRepliesWriteNothingOutsideTheAdFolders) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(storageDir() / "ad");
-        trace.clear();
-        OAdController::reset();
-        shipBuiltIn({adGame("1")});
+        startCaseAfresh();
         server.setList(c.reply);
         server.putPicture("21", served("21"));
         server.putPicture("22", served("22"));
@@ -368,10 +372,7 @@ TEST_F(AdListService, APictureWhoseHeaderIsNoAllowedPictureIsDroppedAndTheHeldCo
     };
     for (const auto& [what, bytes] : cases) {
         SCOPED_TRACE(what);
-        fs::remove_all(storageDir() / "ad");
-        OAdController::reset();
-        trace.clear();
-        shipBuiltIn({adGame("1")});
+        startCaseAfresh();
         TestAdGame fresh = adGame("2", "10", "0");
         serve({adGame("1"), fresh});
         server.putPicture("11", bytes);
@@ -443,10 +444,7 @@ TEST_F(AdListService, AnUnusableCachedListGivesWayToTheBuiltInOneAndTheNextSwapR
     };
     for (const auto& [what, spoil] : cases) {
         SCOPED_TRACE(what);
-        fs::remove_all(storageDir() / "ad");
-        OAdController::reset();
-        trace.clear();
-        shipBuiltIn({adGame("1")});
+        startCaseAfresh();
         spoil(cache() / "list.xml");
         put(cache() / "31.jpg", served("31"));
         server.setList("down");  // the update fails: the built-in list stays in use
